@@ -1,0 +1,31 @@
+#include "config/FieldsJson.h"
+
+FieldError::FieldError(const std::string& problem, const std::string& path)
+    : std::runtime_error(path.empty() ? problem : path + ": " + problem), _problem(problem), _path(path) {}
+
+FieldError FieldError::insideField(std::string_view name) const {
+    return inside(std::string(name));
+}
+
+FieldError FieldError::insideRow(size_t index) const {
+    return inside('[' + std::to_string(index) + ']');
+}
+
+FieldError FieldError::inside(std::string step) const {
+    if (!_path.empty() && _path.front() != '[') step += '.';
+    return FieldError(_problem, step + _path);
+}
+
+void JsonReader::expect(bool fits, const char* expected) {
+    if (!fits) throw FieldError(std::string("expected ") + expected);
+}
+
+void JsonReader::readValue(const Json& json, bool& field) {
+    expect(json.is_boolean(), "true or false");
+    field = json.get<bool>();
+}
+
+void JsonReader::readValue(const Json& json, std::string& field) {
+    expect(json.is_string(), "a text");
+    field = json.get<std::string>();
+}
