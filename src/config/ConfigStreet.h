@@ -6,6 +6,7 @@
 
 #include "config/ConfigValues.h"
 #include "config/Fields.h"
+#include "util/DateTime.h"
 
 struct ConfigGameStreetCustomerRicher {
     int32_t order = 0;
@@ -26,7 +27,7 @@ struct ConfigGameStreetCustomerCatch {
     RECORD_FIELDS(order, speed, min_value, max_value, timeChange, buff, time_start, time_end)
 
     // Both bounds count; a start later than the end runs past midnight.
-    bool comesAt(int64_t secondOfDay) const;
+    bool comesAt(DateTime time) const;
 };
 using ConfigGameStreetCustomerGhost = ConfigGameStreetCustomerCatch;
 using ConfigGameStreetCustomerCat = ConfigGameStreetCustomerCatch;
