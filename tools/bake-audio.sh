@@ -8,13 +8,13 @@
 #   bake: loop SECONDS    an effect that loops at that length
 #   bake: level DECIBELS  louder or softer than the standard, for effects that are rare or come in floods
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1
 source=$1
 output=$2
 sound_font=${SOUND_FONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
 
 rate=32000
-music_level=-19  # dBFS, the mean of the whole tune
+music_level=-20  # dBFS, the mean of the whole tune
 effect_level=-14 # dBFS, the mean of the loudest 50 ms
 ceiling=-2       # dBFS, which leaves room for the encoder's overshoot
 
@@ -23,8 +23,11 @@ trap 'rm -rf "$work"' EXIT
 
 # Fixed noise makes every bake of a source sound the same.
 sox() { command sox -R -V1 "$@"; }
-has_option() { grep -q "^[%#] bake: $1\b" "$source"; }
-option() { sed -n "s/^[%#] bake: $1 //p" "$source"; }
+
+declare -A options=([level]=0)
+while read -r _ mark name value; do
+    [ "$mark" != bake: ] || options[$name]=$value
+done <"$source"
 
 fail() {
     echo "$source: $1" >&2
@@ -38,15 +41,17 @@ play_score() {
     report=$(abc2midi "$source" -o "$work/score.mid")
     ! grep -E 'Error|Warning' <<<"$report" >&2 || fail "the score has faults"
     fluidsynth -niq -r $rate -g 0.3 -C 0 -o synth.reverb.room-size=0.55 -o synth.reverb.damp=0.4 \
-        -o synth.reverb.width=0.8 -O float -T wav -F "$work/raw.wav" "$sound_font" "$work/score.mid"
+        -o synth.reverb.width=0.8 -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
+        -O float -T wav -F "$work/raw.wav" "$sound_font" "$work/score.mid"
 }
 
 mix_recipe() {
     local chain inputs=()
     while read -ra chain; do
+        [[ ${chain[0]:-#} != \#* ]] || continue
         inputs+=(-v 0.2 "$work/layer${#inputs[@]}.wav")
         sox -r $rate -c 1 -n -b 32 "${inputs[-1]}" "${chain[@]}"
-    done < <(grep -vE '^(#|$)' "$source")
+    done <"$source"
     [ ${#inputs[@]} -eq 3 ] || inputs=(-m "${inputs[@]}")
     sox "${inputs[@]}" "$work/raw.wav"
 }
@@ -74,7 +79,7 @@ trim_effect() {
 
 # Prints the gain that brings the named row of sox's statistics to the target, or the peak to the ceiling.
 gain_to() {
-    sox "$work/clip.wav" -n pad 0.3 0.3 stats 2>&1 | awk -v row="$1" -v target="$2" -v offset="$(option level)" \
+    sox "$work/clip.wav" -n pad 0.3 0.3 stats 2>&1 | awk -v row="$1" -v target="$2" -v offset="${options[level]}" \
         -v ceiling=$ceiling '
         /^Pk lev dB/ { room = ceiling - $4 }
         index($0, row) == 1 { gain = target + offset - $4 }
@@ -87,11 +92,11 @@ case $source in
 *) fail "neither a score nor a recipe" ;;
 esac
 
-if has_option music; then
+if [[ -v options[music] ]]; then
     fold_loop "$(score_seconds)"
     gain=$(gain_to "RMS lev dB" $music_level)
 else
-    if has_option loop; then fold_loop "$(option loop)"; else trim_effect; fi
+    if [[ -v options[loop] ]]; then fold_loop "${options[loop]}"; else trim_effect; fi
     gain=$(gain_to "RMS Pk dB" $effect_level)
 fi
 sox "$work/clip.wav" -C 4 --comment "" -t ogg "$output" gain "$gain"
