@@ -29,3 +29,14 @@ void JsonReader::readValue(const Json& json, std::string& field) {
     expect(json.is_string(), "a text");
     field = json.get<std::string>();
 }
+
+void JsonReader::readValue(const Json& json, HugeInt& field) {
+    // Far beyond any amount that play reaches, and short enough to calculate with.
+    constexpr size_t maxDigits = 4096;
+    expect(json.is_string(), "a number text");
+    const std::string& text = json.get_ref<const std::string&>();
+    expect(text.size() <= maxDigits, "a shorter number");
+    const std::optional<HugeInt> number = HugeInt::TryParse(text);
+    expect(number.has_value(), "a whole number as text");
+    field = *number;
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "config/Fields.h"
+#include "util/HugeInt.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -40,7 +42,7 @@ class JsonReader {
 public:
     enum Mode {
         Strict,   // an unknown key or a null is an error
-        Lenient,  // an unknown key is skipped; a null keeps the field as it is
+        Lenient,  // an unknown key is skipped; a null keeps the field as it is; a whole number is cut to its field
     };
 
     explicit JsonReader(Mode mode) : _mode(mode) {}
@@ -54,14 +56,18 @@ private:
     static void expect(bool fits, const char* expected);
     static void readValue(const Json& json, bool& field);
     static void readValue(const Json& json, std::string& field);
+    static void readValue(const Json& json, HugeInt& field);
 
     template <std::signed_integral T>
-    static void readValue(const Json& json, T& field) {
+    void readValue(const Json& json, T& field) const {
         expect(json.is_number_integer(), "a whole number");
-        expect(
-            json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>()) : std::in_range<T>(json.get<int64_t>()),
-            "a smaller number");
-        field = json.get<T>();
+        const bool isUnsigned = json.is_number_unsigned();
+        if (isUnsigned ? std::in_range<T>(json.get<uint64_t>()) : std::in_range<T>(json.get<int64_t>())) {
+            field = json.get<T>();
+            return;
+        }
+        expect(_mode == Lenient, "a smaller number");
+        field = isUnsigned || json.get<int64_t>() > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     }
 
     template <std::floating_point T>
@@ -83,6 +89,11 @@ private:
     template <class T>
     void readValue(const Json& json, std::optional<T>& field) const {
         readValue(json, field.emplace());
+    }
+
+    template <class T>
+    void readValue(const Json& json, std::shared_ptr<T>& field) const {
+        readValue(json, *(field = std::make_shared<T>()));
     }
 
     template <class T>
@@ -125,7 +136,7 @@ private:
     Mode _mode;
 };
 
-// A field as JSON: records with their keys in listed order, an empty optional as null.
+// A field as JSON: records with their keys in listed order, a HugeInt as text, an empty optional or pointer as null.
 template <class T>
 Json writeJson(const T& field) {
     if constexpr (Record<T>) {
@@ -136,7 +147,9 @@ Json writeJson(const T& field) {
         return enumName(field);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return field;
-    } else if constexpr (requires { field.has_value(); }) {
+    } else if constexpr (std::is_same_v<T, HugeInt>) {
+        return field.ToString();
+    } else if constexpr (requires { *field; }) {
         return field ? writeJson(*field) : Json();
     } else {
         Json json = Json::array();
