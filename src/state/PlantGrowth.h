@@ -17,6 +17,8 @@ public:
     void calculatePlant();
     // Call it every frame. Beans take their places one a call.
     void update();
+    // Pays the ready beans, with the luck that the technology tree adds. False when there are none.
+    bool harvest();
 
 private:
     void fillSlot();

@@ -1,0 +1,176 @@
+#include "Player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "state/Ascension.h"
+#include "state/TableNumbers.h"
+
+using enum enChallengeMode;
+
+namespace {
+
+constexpr double kVisitSeconds = 15 * kMinute;
+// Hours after the time of day at which the game began: morning, noon, evening and night.
+constexpr std::array kVisitHours = {0, 4, 10, 14};
+constexpr int kTapsPerSecond = 4;
+// Tapping stops mattering when it adds less than this part of the income.
+constexpr int kTapWorthDivisor = 10;
+// After the first hour the player looks at the prices only this often.
+constexpr int kShoppingSeconds = 10;
+constexpr int kFirstAscensionPoints = 10;
+// A cycle that has lasted this long ends for a third more points, instead of for twice as many.
+constexpr double kLongCycleSeconds = 3 * kDay;
+
+double visitStart(size_t visit) {
+    return static_cast<double>(visit / kVisitHours.size() * kDay) + kVisitHours[visit % kVisitHours.size()] * kHour;
+}
+
+bool carriesMiniGame(const RoleHouseObject* house) {
+    return house->configHouseObject->minigame != emHouseObject::Game_null;
+}
+
+// Selects the cheapest nodes that the points reach.
+void selectNodes(HugeInt points) {
+    std::vector<RoleEvolution*> nodes;
+    for (const auto& [name, node] : Zentavo::Instance().mapRoleEvolution) nodes.push_back(node);
+    std::ranges::stable_sort(nodes, {}, [](auto* node) { return node->configEvolutionItem->bigPoint; });
+    for (RoleEvolution* node : nodes) {
+        if (node->isOpen() || !node->isUnLock() || node->configEvolutionItem->bigPoint > points) continue;
+        node->isSelected = true;
+        points -= node->configEvolutionItem->bigPoint;
+    }
+}
+
+}  // namespace
+
+Player::Player() {
+    _plant.calculatePlant();
+}
+
+Timeline Player::play(double seconds, bool stopAtPromotion) {
+    for (size_t index = 0; visitStart(index) < seconds; ++index) {
+        const double start = visitStart(index);
+        visit(start, std::min(index == 0 ? kHour : kVisitSeconds, seconds - start), visitStart(index + 1));
+        if (_timeline.challengeGoal || (stopAtPromotion && _timeline.firstPromotion)) break;
+    }
+    return _timeline;
+}
+
+void Player::visit(double start, double length, double nextStart) {
+    Clock::Advance(start - _now);
+    _now = start;
+    // As after a launch, the first step pays for the time away.
+    _game._firstGame = true;
+    _game.OnceStep(0);
+    _game.NewContinuesDays();
+    playSecond(length, nextStart - _now);
+    if (_game.modeChallenge == CM_Free && ascensionPays(_game.pointsOfCycle())) ascend(HugeInt(_game.pointsOfCycle()));
+    while (_now < start + length && !_timeline.challengeGoal) playSecond(start + length - _now, nextStart - _now);
+}
+
+void Player::playSecond(double secondsLeft, double secondsAway) {
+    const bool looksAtPrices = _now < kHour || std::fmod(_now, kShoppingSeconds) == 0;
+    Clock::Advance(1);
+    ++_now;
+    const double taps = tap();
+    _game.OnceStep(1);
+    _game.stepMoneyHonors();
+    if (_now <= kHour) noteDrySpell();
+    if (!looksAtPrices) return;
+    tendPlantAndBag();
+    _shopper.spendMoney({_now, secondsLeft, secondsAway, taps});
+    _shopper.spendBeans();
+    noteBusinesses();
+    _game.checkChallengeGoal();
+    if (_game.isChallengeOver) {
+        _timeline.challengeGoal = _now;
+        note("reached the challenge's goal");
+    }
+}
+
+// Returns the taps of this second.
+double Player::tap() {
+    const BuffPtr robot = _game.findGameBufferForClass(emGameBufferItem::Auto_Click);
+    const bool byHand = _game.modeChallenge != CM_ChallengeMode_V5 &&
+                        _game.bigMoneyClick() * kTapsPerSecond * kTapWorthDivisor >= _game.MyIncreaseMoney();
+    const long taps = robot    ? std::lround(1 / tableNumber<float>(robot->configGameBufferItem->times))
+                      : byHand ? kTapsPerSecond
+                               : 0;
+    bool critical = false;
+    for (long count = 0; count < taps; ++count) _game.addTouchMoney(critical, robot != nullptr);
+    return static_cast<double>(taps);
+}
+
+void Player::tendPlantAndBag() {
+    _plant.update();
+    if (_game.modeChallenge != CM_ChallengeMode_V1 && _game.modeChallenge != CM_ChallengeMode_V12) _plant.harvest();
+    for (RoleGameMilestone* milestone : _game.treeMilestones) {
+        if (milestone->code == RoleGameMilestone::kReached) _game.addOwnMilestone(*milestone, true);
+    }
+    if (_game.modeChallenge == CM_ChallengeMode_V5 && _game.bigMoneyTotal().IsZero()) {
+        _game.UseRoleItem("自动点击机器人", 1, false);
+    }
+}
+
+bool Player::ascensionPays(const HugeInt& worth) const {
+    const HugeInt& held = _game.bigGamePoint;
+    return worth >= kFirstAscensionPoints && worth >= (_now - _cycleStart < kLongCycleSeconds ? held : held / 3);
+}
+
+void Player::ascend(const HugeInt& worth) {
+    if (Ascension::isTreeFull()) promote(worth);
+    selectNodes(Ascension::budget(worth));
+    Ascension::ascend(worth);
+    _plant.calculatePlant();
+    _shopper.reloadUpgrade();
+    _cycleStart = _now;
+    note(fmt::format("ascended for {} points, with {} achievements", Zentavo::FormatToStringSN(worth),
+                     _game.mapHonorsOwn.size()));
+    if (!_timeline.firstAscension) _timeline.firstAscension = _now;
+    if (!_timeline.wholeTree && Ascension::isTreeFull()) {
+        _timeline.wholeTree = _now;
+        note("owns the whole technology tree");
+    }
+}
+
+// Every promotion point goes to the total-income track.
+void Player::promote(const HugeInt& worth) {
+    const HugeInt points = Ascension::promotionPoints(worth);
+    const auto nextPrice = [&](const HugeInt& chosen) {
+        return _game.config->configEvolutionTree.NeedPointPromotionTotal(_game.bigPromotionTotal + chosen);
+    };
+    HugeInt levels, spent;
+    for (; spent + nextPrice(levels) <= points; ++levels) spent += nextPrice(levels);
+    if (levels.IsZero()) return;
+    Ascension::promote({levels, 0, 0}, spent);
+    note("promoted to level " + _game.bigPromotionTotal.ToString());
+    if (!_timeline.firstPromotion) _timeline.firstPromotion = _now;
+}
+
+void Player::noteBusinesses() {
+    const auto& houses = _game.treeRoleHouseObject;
+    for (const RoleHouseObject* house : houses) {
+        if (house->houseDataGame.amount == 0 || !_housesSeen.insert(house).second) continue;
+        note("opened " + house->name);
+        if (_housesSeen.size() == 1) _timeline.firstBusiness = _now;
+        if (_housesSeen.size() == houses.size()) _timeline.everyBusiness = _now;
+        if (!carriesMiniGame(house)) continue;
+        const auto miniGames = std::ranges::count_if(_housesSeen, carriesMiniGame);
+        if (miniGames == 2) _timeline.secondMiniGame = _now;
+        if (miniGames == std::ranges::count_if(houses, carriesMiniGame)) _timeline.everyMiniGame = _now;
+    }
+}
+
+void Player::noteDrySpell() {
+    _timeline.longestDrySpell = std::max(_timeline.longestDrySpell, _now - _lastAffordable);
+    if (_shopper.canAffordAnything()) _lastAffordable = _now;
+}
+
+void Player::note(std::string text) {
+    _timeline.events.push_back({_now, std::move(text)});
+}
