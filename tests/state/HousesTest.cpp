@@ -1,0 +1,152 @@
+#include "platform/Paths.h"
+#include "state/DataHouse.h"
+#include "state/GameFixture.h"
+
+using Houses = GameFixture;
+
+TEST_F(Houses, PriceLadders) {
+    const std::pair<enChallengeMode, std::vector<int>> cases[] = {{CM_Free, {100, 110, 121, 133, 146, 160}},
+                                                                  {CM_ChallengeMode_V6, {100, 133, 176, 234}},
+                                                                  {CM_ChallengeMode_V8, {100, 200, 400}},
+                                                                  {CM_ChallengeMode_V14, {100, 900, 8100}}};
+    for (const auto& [mode, prices] : cases) {
+        start();
+        game.modeChallenge = mode;
+        for (int k = 0; k < std::ssize(prices); ++k) EXPECT_EQ(game.findHouse("stall")->getPrice(k), prices[k]) << mode;
+    }
+}
+
+TEST_F(Houses, ADiscountReachesPricesAlreadyShown) {
+    start();
+    game.addHouse("stall", 2, false);
+    game.refreshHouses();
+    EXPECT_EQ(house("stall").price, 121);
+    game.EvolutionHouseCheap = 1500;
+    game.refreshHouses();
+    EXPECT_EQ(house("stall").price, 103);
+}
+
+TEST_F(Houses, BuyMaxCountsTheUnitsThatCostLessThanTheBalance) {
+    table.configHouse.maxAmount = 5;
+    start();
+    const struct {
+        int owned, balance, count, price;
+    } cases[] = {{0, 100, 0, 100}, {0, 101, 1, 100},   {0, 331, 2, 210},   {0, 332, 3, 331}, {0, 99999, 5, 610},
+                 {2, 255, 2, 254}, {4, 99999, 1, 146}, {5, 99999, 0, 160}, {0, -5, 0, 100}};
+    for (const auto& [owned, balance, count, price] : cases) {
+        HouseDataGame& stall = *game.findHouse("stall");
+        stall.amount = owned;
+        HugeInt total;
+        EXPECT_EQ(stall.getCountFollowMoney(balance, total), count) << owned << " owned, " << balance;
+        EXPECT_EQ(total, price) << owned << " owned, " << balance;
+    }
+}
+
+TEST_F(Houses, APurchasePaysAddsAwardsAndSaves) {
+    table.configHouse.maxAmount = 13;
+    addHonorRows("stalls", HC_HouseCount, {1, 5, 10, 11}, "stall");
+    start();
+    game.buyBaseNubers = 10;
+    game.addMoney(1583);
+    EXPECT_FALSE(game.buyHouse(house("stall")));
+    game.addMoney(1);
+    ASSERT_TRUE(game.buyHouse(house("stall")));
+    EXPECT_EQ(game.MyMoney(), 0);
+    EXPECT_EQ(game.MyIncreaseMoney(), 100);
+    EXPECT_THAT(told.toasts, ElementsAre("stalls1", "stalls5", "stalls10"));
+    EXPECT_EQ(house("stall").lRealCount, 3);
+    EXPECT_EQ(house("stall").price, 256 + 281 + 309);
+
+    start();
+    game.refreshHouses();
+    EXPECT_EQ(game.amountHouse("stall"), 10);
+    EXPECT_TRUE(house("shop").active);
+    EXPECT_FALSE(house("mall").active);
+}
+
+TEST_F(Houses, UnitsStopAtTheLimitAndNothingIsChargedThere) {
+    for (const auto& [mode, limit] : {std::pair{CM_Free, 100}, {CM_ChallengeMode_V7, 10}, {CM_ChallengeMode_V15, 5}}) {
+        start();
+        game.modeChallenge = mode;
+        game.addHouse("shop", 1, false);
+        game.addHouse("stall", 3, false);
+        EXPECT_EQ(game.addHouse("stall", INT64_MAX, false)->amount, limit);
+        game.addMoney(HugeInt::Pow(10, 20));
+        EXPECT_FALSE(game.buyHouse(house("stall"))) << mode;
+    }
+}
+
+TEST_F(Houses, APurchaseInV14RaisesTheOtherPrices) {
+    table.configHouse.trees[1].price = "5";
+    start();
+    game.NewChallengeSave(CM_ChallengeMode_V14);
+    game.addMoney(1000);
+    game.refreshHouses();
+    ASSERT_TRUE(game.buyHouse(house("stall")));
+    ASSERT_TRUE(game.buyHouse(house("stall")));
+    game.refreshHouses();
+    EXPECT_EQ(house("shop").price, 405);
+    saveAndRestart();
+    EXPECT_EQ(game.findHouse("stall")->lastprice(), 8100);
+}
+
+TEST_F(Houses, APurchaseInV11ClearsTheCheaperBusinessesAndTheirPrices) {
+    start();
+    game.modeChallenge = CM_ChallengeMode_V11;
+    game.addHouse("stall", 5, false);
+    game.addHouse("mall", 1, false);
+    game.addMoney(1000);
+    game.refreshHouses();
+    ASSERT_TRUE(game.buyHouse(house("shop")));
+    game.refreshHouses();
+    EXPECT_EQ(game.totalHouseCount, 2);
+    EXPECT_EQ(house("stall").price, 100);
+}
+
+TEST_F(Houses, EqualUnitsOfEveryBusinessEarnAnAchievement) {
+    addHonorRows("each", HC_HouseTimeCount, {10});
+    start();
+    game.addHouse("stall", 10, false);
+    game.addHouse("shop", 10, false);
+    game.addHouse("mall", 9, false);
+    EXPECT_THAT(told.toasts, IsEmpty());
+    game.addHouse("mall", 1, false);
+    EXPECT_THAT(told.toasts, ElementsAre("each10"));
+}
+
+TEST_F(Houses, ALevelCostsOneBeanMoreThanTheLast) {
+    addHonorRows("level", HC_HouseLevel, {2, 4}, "stall");
+    addHonorRows("levels", HC_HouseTotalLevel, {3});
+    start();
+    game.addBee(5);
+    while (game.buyHouseLevel(house("stall"))) continue;
+    EXPECT_EQ(game.findHouse("stall")->level, 2);
+    game.addBee(100);
+    while (game.buyHouseLevel(house("stall"))) continue;
+    EXPECT_EQ(game.findHouse("stall")->level, 3);
+    EXPECT_EQ(game.myBee(), 99);
+    EXPECT_THAT(told.toasts, ElementsAre("level2", "levels3"));
+}
+
+TEST_F(Houses, PriceSeries) {
+    start();
+    HugeInt need, next;
+    EXPECT_EQ(game.askMoneyFromAmount("stall", 3, next), 331);
+    EXPECT_EQ(next, 133);
+    EXPECT_EQ(game.askAmountFromMoney("stall", 331, need, next), 3);
+    EXPECT_EQ(need, 331);
+    EXPECT_EQ(next, 121);
+    EXPECT_EQ(game.askMoneyFromAmount("unknown", 3, next), 0);
+}
+
+TEST_F(Houses, TheOptionalBusinessListIsReadWhenPresent) {
+    writeFile(R"({"root":[{"key":7,"name":"stall","price":"1.5万"}]})", "house.json");
+    Paths::setAssetsDir(savePath(""));
+    DataHouse& rows = DataHouse::Instance();
+    rows.read();
+    Paths::setAssetsDir("");
+    ASSERT_TRUE(rows.findForKey(7));
+    EXPECT_EQ(rows.findForName("stall")->int_price, 15000);
+    rows.read();
+    EXPECT_FALSE(rows.findForKey(7));
+}

@@ -1,0 +1,153 @@
+#include <fstream>
+
+#include "state/GameFixture.h"
+#include "state/SaveText.h"
+
+using Saving = GameFixture;
+
+namespace {
+std::string withRole(const std::string& fields) {
+    return R"({"version":1,"role":{)" + fields + "}}";
+}
+}  // namespace
+
+// The file has every key, in order, with a value that is not its default wherever the game keeps one.
+TEST_F(Saving, AFullFileIsWrittenBackByteForByte) {
+    addHonorRows("h", HC_Customer, {1});
+    table.configHonor.trees2 = {{"m", "", 1, 0, {}}};
+    addUpgradeRow("u", emStreetUpgradeItem::click_pow);
+    addNodeRow("n", emEvolution::EP_Offline, 1);
+    addBuffRow("b", emGameBufferItem::Auto_Click);
+    addSetRow();
+    std::ifstream file("tests/state/full-save.json");
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    writeFile(text);
+    start();
+    EXPECT_EQ(game.MyMoney(), HugeInt::Parse("-123456789012345678901234567890"));
+    EXPECT_EQ(game.bigMoneyTotalHistroy(), 6);
+    EXPECT_EQ(game.bigPromotionHonor, 2);
+    EXPECT_EQ(game.roleSimgameSave.bigGameMineMoney, 12);
+    ASSERT_TRUE(game.save());
+    EXPECT_EQ(fileText(), text);
+}
+
+TEST_F(Saving, BlankTextsAndNullRecordsGiveDefaults) {
+    for (const std::string& text :
+         {std::string(), std::string(" null\n"), std::string(R"({"role":null})"),
+          withRole(R"("money":null,"roleAudioSave":null,"listHouse":[null,{"name":"gone","amount":3}],"later":[1],
+                      "roleSimgameSave":{"StreetMoney":""},"listStreet":["gone"],"listBufferSave":[{"name":"gone","time":5}])")}) {
+        writeFile(text);
+        start();
+        EXPECT_THAT(told.notices, IsEmpty()) << text;
+        EXPECT_EQ(game.roleAudioSave.volumeBGM, 0.2f);
+        EXPECT_EQ(game.totalHouseCount, 0);
+        EXPECT_THAT(game.saveText(), testing::StartsWith(R"({"version":1,"role":{"money":"0",)"));
+    }
+}
+
+TEST_F(Saving, AnUnreadableSaveIsKeptAsideAndRefusedAsAnImport) {
+    std::string countlessKeys;
+    for (int key = 0; key < 100000; ++key) countlessKeys += "\"k" + std::to_string(key) + "\":0,";
+    const std::string texts[] = {R"({"version":1,"role":{"money":"5")",
+                                 "[]",
+                                 "\xff\xfe",
+                                 std::string(100000, '[') + std::string(100000, ']'),
+                                 withRole(countlessKeys + R"("money":"5")"),
+                                 withRole(R"("money":5)"),
+                                 withRole(R"("money":"1.5")"),
+                                 withRole(R"("money":")" + std::string(100000, '9') + '"'),
+                                 withRole(R"("money":"5","skinMap":"1")"),
+                                 withRole(R"("money":"5","listHouse":{})"),
+                                 withRole(R"("money":"5","storeSave":{"time":1e999})"),
+                                 withRole(R"("money":"5","roleSimgameSave":{"GameEggMoney":"lots"})"),
+                                 withRole(R"("money":"5","roleSimgameExploreSave":{"money2":"1e9"})"),
+                                 withRole(R"("money":"5","dataSave":{"role":{"dataSave":{}}})")};
+    for (int number = 1; const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        const std::string aside = "save8.json.damaged" + (number > 1 ? "-" + std::to_string(number) : "");
+        ++number;
+        writeFile(text);
+        start();
+        EXPECT_EQ(game.MyMoney(), 0);
+        EXPECT_THAT(told.notices, ElementsAre(testing::EndsWith(savePath(aside))));
+        game.addMoney(9);
+        ASSERT_TRUE(game.save());
+        EXPECT_TRUE(fileText(aside) == text);
+
+        EXPECT_FALSE(game.importSave(text));
+        EXPECT_EQ(game.MyMoney(), 9);
+        EXPECT_EQ(fileText(), game.saveText());
+    }
+    EXPECT_FALSE(game.importSave("null"));
+}
+
+TEST_F(Saving, ValuesAreBroughtIntoRange) {
+    addSetRow();
+    addBuffRow("b", emGameBufferItem::Double_Second_AD).key_house = "stall";
+    writeFile(withRole(R"("skinMap":99999999999,"time":9223372036854775807,"challengeMode":-3,
+        "listHouse":[{"name":"stall","amount":9000000000000,"level":999},{"name":"shop","amount":-4,"level":-1}],
+        "listBufferSave":[{"name":"b","time":1e300,"value1":9000000000000}],
+        "roleGameHonor":{"collection2":[{"name":"p1","amount":1,"level":70}]},
+        "roleGoldBeeSave":{"lastTime":-9223372036854775807},
+        "promotionSave":{"bigPromotionTotal":"999999999999999999999"},
+        "roleSimgameExcavation":{"CountBit":[7],"LastLevelMap":50,"PlayBit":-2})"));
+    start();
+    EXPECT_EQ(game.modeChallenge, CM_Free);
+    EXPECT_EQ(game.skinMap, 2);
+    EXPECT_EQ(game.lastTicks(), DateTime::MaxTicks);
+    EXPECT_EQ(game.roleGoldBeeSave.lastTime, 0);
+    EXPECT_EQ(game.totalHouseCount, 100);
+    EXPECT_EQ(game.TotalLevelHouse(), 3);
+    EXPECT_EQ(game.checkGameCollection("p1")->level, 5);
+    EXPECT_LT(game.bigPromotionTotal, 100000);
+    EXPECT_LT(game.MyIncreaseMoney().BitLength(), 2000u);
+    EXPECT_THAT(game.roleSimgameExcavation.CountBit, ElementsAre(7, 0, 0, 0));
+    EXPECT_EQ(game.roleSimgameExcavation.LastLevelMap, 2);
+    EXPECT_EQ(game.roleSimgameExcavation.PlayBit, 0);
+
+    for (const auto& [saved, mode] : {std::pair{"99", CM_ChallengeMode_V15}, {"0", CM_ChallengeMode_V1}}) {
+        writeFile(withRole(std::string(R"("dataSave":{"role":{"challengeMode":)") + saved + "}}"));
+        start();
+        EXPECT_EQ(game.modeChallenge, mode);
+    }
+}
+
+TEST_F(Saving, FilesOfVersion0ListOnlyThePiecesOwned) {
+    addSetRow();
+    writeFile(R"({"role":{"listFragment":[{"name":"shard","count":4}],
+                  "roleGameHonor":{"collection":["p1"],"collection2":[{"name":"p2","amount":3}]}}})");
+    start();
+    EXPECT_TRUE(game.isExistCollection("p1"));
+    EXPECT_FALSE(game.isExistCollection("p2"));
+    EXPECT_EQ(game.countFragment("shard"), 4);
+}
+
+TEST_F(Saving, SomeBuffsEndWhenTheGameIsClosed) {
+    addBuffRow("kept", emGameBufferItem::Auto_Click);
+    addBuffRow("dropped", emGameBufferItem::Auto_Click).offlineDelete = true;
+    start();
+    game.addGameBuffer("kept", 12.5);
+    game.addGameBuffer("dropped", 12.5);
+    saveAndRestart();
+    ASSERT_EQ(game.listRoleBuffer.size(), 1u);
+    EXPECT_EQ(game.findGameBuffer("kept")->time, 12.5);
+}
+
+TEST_F(Saving, UnpaidMoneyIsSettledBeforeTheFinalSaveOnly) {
+    start();
+    const Subscription cashBox = game.beforeFinalSave.subscribe([&] { game.addMoney(8); });
+    game.save();
+    game.settleAndSave();
+    start();
+    EXPECT_EQ(game.MyMoney(), 8);
+}
+
+TEST_F(Saving, OneImportADayIsFree) {
+    start();
+    EXPECT_FALSE(game.readLog());
+    ASSERT_TRUE(game.SaveDataLog({0, Clock::Now().Ticks(), 1}));
+    EXPECT_FALSE(game.readLog()->FreeRead());
+    Clock::Fix(*DateTime::Parse("2024-04-05 12:00:00"));
+    EXPECT_TRUE(game.readLog()->FreeRead());
+}
