@@ -123,14 +123,16 @@ bool Player::ascensionPays(const HugeInt& worth) const {
 }
 
 void Player::ascend(const HugeInt& worth) {
+    const RoleHouseObject* best = std::ranges::max(_game.treeRoleHouseObject, {}, &RoleHouseObject::bigSecondMoney);
+    note(fmt::format("ascended for {} points; the best earner was {}, {} units at level {}",
+                     Zentavo::FormatToStringSN(worth), best->name, best->houseDataGame.amount,
+                     best->houseDataGame.level));
     if (Ascension::isTreeFull()) promote(worth);
     selectNodes(Ascension::budget(worth));
     Ascension::ascend(worth);
     _plant.calculatePlant();
     _shopper.reloadUpgrade();
     _cycleStart = _now;
-    note(fmt::format("ascended for {} points, with {} achievements", Zentavo::FormatToStringSN(worth),
-                     _game.mapHonorsOwn.size()));
     if (!_timeline.firstAscension) _timeline.firstAscension = _now;
     if (!_timeline.wholeTree && Ascension::isTreeFull()) {
         _timeline.wholeTree = _now;
