@@ -1,0 +1,97 @@
+// Draws through an SDL renderer. Pictures are scaled once to the size at which they appear and kept as textures, so
+// they are smooth and most draws are plain copies, also without a graphics card.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/Geometry.h"
+#include "engine/Shape.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Sprite;
+
+struct Texture {
+    std::shared_ptr<SDL_Texture> handle;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+
+    Rect whole() const { return {{}, {static_cast<float>(width), static_cast<float>(height)}}; }
+};
+
+struct SpriteFilter {
+    bool grey = false;
+    float blur = 0;  // in canvas units
+};
+
+class Painter {
+    struct State {
+        Transform transform;  // from the space being drawn to pixels
+        Rect clip;            // in pixels
+        float opacity = 1;
+        float scale = 1;  // of the nodes above, without what animation adds
+    };
+
+public:
+    // Draws in a node's space for as long as it lives; a clip set meanwhile ends with it.
+    class Layer {
+    public:
+        Layer(Painter& painter, const Transform& transform, Vec2 restingScale, float opacity);
+        ~Layer() { _painter._state = _outer; }
+
+    private:
+        Painter& _painter;
+        State _outer;
+    };
+
+    explicit Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    void beginFrame(const Transform& toScreen, Vec2 screenSize);
+    void endFrame();
+
+    void clip(const Rect& rect);
+    bool isVisible(const Rect& rect) const { return _state.transform.bounds(rect).overlaps(_state.clip); }
+    // The resolution at which to prepare a picture for the current space.
+    float pixelsPerUnit() const;
+
+    Texture upload(const Bitmap& bitmap);
+    // These two last until the end of the frame. The size is in units.
+    const Texture& textureOf(const Sprite& sprite, Vec2 size, SpriteFilter filter = {});
+    const Texture& textureOf(const Shape& shape, Vec2 size, Color color);
+
+    void drawTexture(const Texture& texture, const Rect& rect, Color tint);
+    // The corners keep their size: `source` is in the texture's pixels and `target` in units.
+    void drawSliced(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target, Color tint);
+    // A share of a full turn, clockwise from the top.
+    void drawRadial(const Texture& texture, const Rect& rect, float share, Color tint);
+    void drawShape(const Shape& shape, const Rect& rect, Color color);
+
+private:
+    using Key = std::array<uint64_t, 6>;
+    struct Cached {
+        Texture texture;
+        int lastFrame = 0;
+    };
+
+    template <class Make>
+    const Texture& cached(const Key& key, Make make);
+    const Texture& shapeTexture(const Shape& inPixels, int width, int height, Color color);
+    void drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target, Color tint,
+                    const Color* centerFill);
+    void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint);
+    void fill(const Rect& rect, Color color);
+    void prepare(const Texture& texture, Color tint);
+    void applyClip();
+    void evict();
+
+    SDL_Renderer* _renderer;
+    State _state;
+    float _screenScale = 1;
+    Rect _appliedClip;
+    std::map<Key, Cached> _textures;
+    size_t _cachedPixels = 0;
+    int _frame = 0;
+};

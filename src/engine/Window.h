@@ -1,0 +1,36 @@
+// The real window and the loop that runs a stage in it. It must outlive the stage, whose nodes hold its textures.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+class Painter;
+class Stage;
+
+class Window {
+public:
+    // Throws std::runtime_error when there is no display.
+    Window(const std::string& title, const std::string& iconSprite);
+    ~Window();
+
+    // Runs frames, 60 a second, until the player or a signal asks to quit; then quits the stage.
+    void run(Stage& stage);
+
+    // Tells the player why the game cannot run, where there is a display to say it on.
+    static void showError(const std::string& title, const std::string& message);
+
+private:
+    void handle(const SDL_Event& event, Stage& stage);
+    Vec2 toCanvas(Vec2 shareOfWindow, const Stage& stage) const;
+    Vec2 mouseToCanvas(int x, int y, const Stage& stage) const;
+    void setIcon(const std::string& iconSprite);
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<Painter> _painter;
+};
