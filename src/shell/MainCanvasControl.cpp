@@ -1,0 +1,178 @@
+#include "shell/MainCanvasControl.h"
+
+#include <utility>
+
+#include "config/ConfigObject.h"
+#include "platform/Clock.h"
+#include "shell/ADManager.h"
+#include "shell/AudioManager.h"
+#include "shell/HomeCanvasMgr.h"
+#include "shell/ScreenPorts.h"
+#include "ui/Game.h"
+#include "ui/TopMoveTip.h"
+#include "util/Log.h"
+#include "util/VKUtils.h"
+
+namespace {
+
+constexpr float kTopMessagePeriod = 1;
+constexpr float kBuffEffectPeriod = 0.1f;
+constexpr float kAutosavePeriod = 60;
+constexpr int kWatchOfflineAd = 1;
+
+// In whole percent.
+int64_t offlineFactor() {
+    return static_cast<int64_t>(tables().configGame.offlineADDouble * 100) + game().sumEvolution(emEvolution::EP_ADOffline);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MainCanvasControl);
+
+void MainCanvasControl::onCreate() {
+    instance = this;
+    MessageBox::host = this;
+    bindButtons();
+    game().config = &ConfigObject::instance->config;
+    game().setListener(this);
+    game().load();
+    game().read();
+    Log::info(node.name);
+}
+
+void MainCanvasControl::bindButtons() {
+    onTap("tipOK", [this] { onClickCloseTip(MB_OK); });
+    onTap("tipCancel", [this] { onClickCloseTip(MB_Cancel); });
+    onTap("tipAD", [this] { onClickCloseTip(MB_AD); });
+    onTap(btnHonorClose, [this] { OnCloseAllHonorPanel(); });
+    onTap("offlineAD", [this] { OnClickOffline(kWatchOfflineAd); });
+    onTap("offlineOK", [this] { OnClickOffline(0); });
+    onTap("panleOffline/close", [this] { OnClickOffline(0); });
+}
+
+void MainCanvasControl::onUpdate(float seconds) {
+    if (_pause) return;
+    showNextTopMessage(seconds);
+    game().OnceStep(seconds);
+    btnHonorClose->setActive(contentHonor->childCount() > 1);
+    if ((timeUpdate -= seconds) < 0) {
+        timeUpdate = kBuffEffectPeriod;
+        HelpBuffer();
+    }
+    game().stepMoneyHonors();
+    if ((time_auto_save += seconds) >= kAutosavePeriod) {
+        time_auto_save = 0;
+        game().save();
+    }
+}
+
+void MainCanvasControl::onAppPause(bool paused) {
+    _pause = paused;
+    if (!paused) return;
+    game().settleAndSave();
+    game().EnterPause();
+}
+
+void MainCanvasControl::onAppQuit() {
+    Log::info("quitting");
+    game().settleAndSave();
+}
+
+void MainCanvasControl::onDestroy() {
+    Log::info("overlay destroyed");
+    game().settleAndSave();
+    game().setListener(nullptr);
+    MessageBox::host = nullptr;
+}
+
+void MainCanvasControl::reloadUpgrade() {
+    if (HomeCanvasMgr::Instance) HomeCanvasMgr::Instance->reloadUpgrade();
+}
+
+DailyAdCount MainCanvasControl::dailyAdCount() const {
+    return {ADManager::Instance().countADOneDay, ADManager::Instance().countADOneDayTime};
+}
+
+void MainCanvasControl::setDailyAdCount(const DailyAdCount& count) {
+    ADManager::Instance().countADOneDay = count.countADOneDay;
+    ADManager::Instance().countADOneDayTime = count.countADOneDayTime;
+}
+
+void MainCanvasControl::OpenPanelOption() {}
+
+void MainCanvasControl::showNextTopMessage(float seconds) {
+    if (timeUpMessage > 0) {
+        timeUpMessage -= seconds;
+    } else if (!listTextUpMessage.empty()) {
+        spawn<TopMoveTip>(_topMessage, _topMessages)->SetText(listTextUpMessage.front());
+        listTextUpMessage.pop_front();
+        timeUpMessage = kTopMessagePeriod;
+    }
+}
+
+void MainCanvasControl::Show(int code, const std::string& text, MessageBox::Answer ua) {
+    _answer = std::move(ua);
+    textTip->setText(text);
+    objTipBase->setActive(true);
+    animatorTip->setInteger("status", code == 1 || code == 2 ? code : 0);
+}
+
+// The box closes first, so that the answer may open the next one.
+void MainCanvasControl::onClickCloseTip(MB_Staus code) {
+    const MessageBox::Answer answer = std::exchange(_answer, {});
+    objTipBase->setActive(false);
+    if (answer) answer(code);
+}
+
+void MainCanvasControl::addOwnHonorView(const ConfigHonorItem& honor) {
+    Node* toast = spawn(gameObjectHonorCell, contentHonor);
+    if (auto* port = toast->component<HonorToastPort>()) return port->announce(honor);
+    toast->destroy();
+}
+
+void MainCanvasControl::OnCloseAllHonorPanel() { VKUtils::RemoveAllChilds(contentHonor); }
+
+void MainCanvasControl::HelpBuffer() {
+    const bool buffRuns = std::ranges::any_of(game().listRoleBuffer, [](const BuffPtr& buff) {
+        return buff->configGameBufferItem && !buff->configGameBufferItem->bHideHome && buff->time > 0;
+    });
+    particleSystemBuffer->setActive(buffRuns && !game().roleAudioSave.bCloseParticle);
+}
+
+void MainCanvasControl::ShowOfflinePanel(bool show, int64_t lastTicks, int64_t totalSeconds) {
+    if (game().bigMoneyTotalHistroy().IsZero()) return;
+    const DateTime lastTime(lastTicks);
+    txtOffline->setText("已获得:<sprite=0>" + amountText(game().bigMoneyOffline));
+    txtOfflineTime->setText(fmt::format("上次离线时间:{}<br>累计离线时长:{}", lastTime.ToString("yyyy-M-d HH:mm:ss"),
+                                        VKUtils::FormatTimeHoursOnWord(totalSeconds, false, false)));
+    txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", offlineFactor() / 100.0));
+    panleOffline->setActive(show);
+    if (lastTime <= Clock::Now()) return;
+    MessageBox::ShowAD("检测到你的离线时间异常，是否<color=#b22f31>观看广告</color>修复异常?", [this](MB_Staus answer) {
+        if (answer != MB_AD) return;
+        ADManager::Instance().playGameMineAD(guarded([this](int code) { OnEventOffLineADFix(code); }));
+    });
+}
+
+void MainCanvasControl::OnEventOffLineADFix(int code) {
+    if (code == ADManager::kRewarded) game().lastTicks(Clock::Now().Ticks());
+}
+
+void MainCanvasControl::OnClickOffline(int code) {
+    if (code != kWatchOfflineAd) {
+        playEffect("bye");
+        return panleOffline->setActive(false);
+    }
+    playEffect("Offline");
+    ADManager::Instance().playOfflineAD(guarded([this](int result) {
+        if (result == ADManager::kRewarded) payMultipliedOffline();
+    }));
+}
+
+// It comes on top of what the time away has paid already.
+void MainCanvasControl::payMultipliedOffline() {
+    panleOffline->setActive(false);
+    const HugeInt amount = game().bigMoneyOffline * offlineFactor() / 100;
+    game().addMoney(amount);
+    addUpMessage("获得离线收益:" + amountText(amount));
+}

@@ -1,0 +1,30 @@
+#include "shell/QilmoControl.h"
+
+#include "platform/LocalAntiAddictionService.h"
+#include "platform/Settings.h"
+
+namespace {
+
+// Each check has a listener with its own copy of the callback, so the two threads share nothing.
+class Listener : public AntiAddictionListener {
+public:
+    explicit Listener(QilmoControl::Callback callback) : _callback(std::move(callback)) {}
+
+    void onSuccess(const AntiAddictionUser& user) override { _callback(0, 0, user.id); }
+    void onFailure(int code, const std::string& message) override { _callback(-1, code, message); }
+
+private:
+    QilmoControl::Callback _callback;
+};
+
+}  // namespace
+
+QilmoControl& QilmoControl::Instance() {
+    static QilmoControl control;
+    return control;
+}
+
+void QilmoControl::InitSDK(Callback callback) {
+    LocalAntiAddictionService::Instance().init(Settings::storeGameId(), AntiAddictionService::Orientation::Portrait,
+                                               std::make_shared<Listener>(std::move(callback)));
+}

@@ -1,0 +1,15 @@
+#include "ui/ItemTile.h"
+
+#include "ui/Game.h"
+#include "util/VKUtils.h"
+
+REGISTER_COMPONENT(ItemTile);
+
+void ItemTile::show(const ConfigUsedToolItem& item, const std::string& count) { show(item.icon, item.quality, count); }
+
+void ItemTile::show(const std::string& icon, int quality, const std::string& count) {
+    const ConfigQualityTools* frame = tables().configUsedTools.findQuality(quality);
+    imageIcon->setActive(VKUtils::LoadImage(imageIcon, icon, false));
+    imageQuality->setActive(frame && VKUtils::LoadImage(imageQuality, frame->icon, false));
+    textCount->setText(count);
+}

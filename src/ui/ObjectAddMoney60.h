@@ -1,0 +1,24 @@
+// An amount that floats up from where it was earned and then removes itself.
+#pragma once
+
+#include "engine/Animator.h"
+#include "engine/Text.h"
+#include "util/HugeInt.h"
+
+class ObjectAddMoney60 : public Component {
+public:
+    using Component::Component;
+
+    // Place the node first: these shift it a little to one side.
+    void play(const HugeInt& value, float speed, float scale);
+    void playDouble(const HugeInt& value, float speed) { jump(value, speed, "doubleJump"); }
+    void onEventPlayEnd() { node.destroy(); }
+
+private:
+    void onCreate() override;
+    void onHide() override { node.destroy(); }
+    void jump(const HugeInt& value, float speed, std::string_view state);
+
+    Text* text = find<Text>("text");
+    Animator* _animator = findComponent<Animator>();
+};

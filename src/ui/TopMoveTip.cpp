@@ -1,0 +1,8 @@
+#include "ui/TopMoveTip.h"
+
+REGISTER_COMPONENT(TopMoveTip);
+
+void TopMoveTip::onStart() {
+    animator->keepsStateWhileHidden = true;
+    animator->onEvent("end", [this] { OnMoveEnd(); });
+}

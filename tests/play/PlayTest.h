@@ -1,0 +1,50 @@
+// The fixture of scripted play: the real game with its shipped tables and layouts, in a data folder of its own, at a
+// fixed time and seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drive/Driver.h"
+#include "support/TempDir.h"
+#include "ui/Game.h"
+
+class PlayTest : public testing::Test {
+protected:
+    PlayTest();
+    ~PlayTest() override;
+
+    // Starts the process anew, at the splash scene. A game that is running quits first.
+    void launch();
+    // Launches and goes through consent, login and the offline panel to the home tab.
+    void enterHome();
+    void quit() { driver.reset(); }
+
+    // Commands as zentavo-drive reads them.
+    void run(const std::string& script) { driver->run(script); }
+    void tap(const std::string& target) { driver->tap(target); }
+    void wait(double seconds) { driver->wait(seconds); }
+    bool sees(const std::string& text) { return driver->sees(text); }
+    // Lets the demonstration advertisement, which must be showing, play to its end.
+    void watchAd();
+    // Whether the effect of that name has been played since this was last asked about it.
+    bool heard(const std::string& effect);
+
+    // Gives the first unit of the business that carries the game, and taps the game's icon on the computer tab.
+    void openMiniGame(emHouseObject key);
+
+    // The component on the topmost shown node of that name.
+    template <class T>
+    T& shown(const std::string& nodeName) {
+        const Node* node = driver->find("#" + nodeName);
+        if (!node) throw DriveError(nodeName + " is not shown");
+        return *componentOf<T>(*node);
+    }
+
+    TempDir folder;
+    std::unique_ptr<Driver> driver;
+
+private:
+    std::vector<std::string> _clips;
+};
