@@ -17,5 +17,7 @@ void VKUtils::RemoveAllChilds(Node* node) {
 
 bool RoleItem::LoadQualityImage(Image* image, bool checkImage) {
     const ConfigQualityTools* quality = GetConfigQuality();
-    return quality && VKUtils::LoadImage(image, quality->icon, checkImage);
+    if (quality) VKUtils::LoadImage(image, quality->icon, false);
+    if (checkImage) image->setActive(quality != nullptr);
+    return quality != nullptr;
 }
