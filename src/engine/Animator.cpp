@@ -19,7 +19,9 @@ Animator::Animator(Node& owner, const Element& element)
     restart();
 }
 
-void Animator::forgetDefinitions() { definitions().clear(); }
+void Animator::forgetDefinitions() {
+    definitions().clear();
+}
 
 const AnimationState& Animator::stateNamed(std::string_view name) const {
     const AnimationState* state = _definition.find(name);
@@ -27,7 +29,9 @@ const AnimationState& Animator::stateNamed(std::string_view name) const {
     return *state;
 }
 
-void Animator::play(std::string_view state) { enter(&stateNamed(state)); }
+void Animator::play(std::string_view state) {
+    enter(&stateNamed(state));
+}
 
 void Animator::setTrigger(std::string_view trigger) {
     const auto named = std::ranges::find(_definition.states, trigger, &AnimationState::trigger);
@@ -50,7 +54,9 @@ int Animator::integer(std::string_view parameter) const {
     return found == _parameters.end() ? 0 : found->second;
 }
 
-bool Animator::isIn(std::string_view state) const { return _state && _state->name == state; }
+bool Animator::isIn(std::string_view state) const {
+    return _state && _state->name == state;
+}
 
 void Animator::onEvent(std::string_view event, std::function<void()> handler) {
     const bool authored = std::ranges::any_of(_definition.states, [&](const AnimationState& state) {

@@ -49,7 +49,9 @@ std::vector<std::string> Attributes::words(std::string_view name) const {
     return words;
 }
 
-bool Attributes::flag(std::string_view name, bool fallback) const { return choice(name, {"false", "true"}, fallback); }
+bool Attributes::flag(std::string_view name, bool fallback) const {
+    return choice(name, {"false", "true"}, fallback);
+}
 
 float Attributes::number(std::string_view name, float fallback) const {
     const std::string* value = find(name);
@@ -125,4 +127,6 @@ void Attributes::requireAllRead() const {
     }
 }
 
-void Attributes::fail(const std::string& problem) const { throw LayoutError(place + ": " + problem); }
+void Attributes::fail(const std::string& problem) const {
+    throw LayoutError(place + ": " + problem);
+}

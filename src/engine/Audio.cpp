@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "platform/Paths.h"
 #include "util/Log.h"
@@ -25,7 +26,9 @@ struct Mixer {
     std::function<void(const std::string&)> listener;
 } mixer;
 
-std::string fileOf(const std::string& clip) { return Paths::assetsDir() + "/audio/" + clip + ".ogg"; }
+std::string fileOf(const std::string& clip) {
+    return Paths::assetsDir() + "/audio/" + clip + ".ogg";
+}
 
 void stopMusic() {
     Mix_HaltMusic();
@@ -71,20 +74,23 @@ void Audio::close() {
     mixer.open = false;
 }
 
-void Audio::setListener(std::function<void(const std::string&)> listener) { mixer.listener = std::move(listener); }
+void Audio::setListener(std::function<void(const std::string&)> listener) {
+    mixer.listener = std::move(listener);
+}
 
 AudioSource::AudioSource(Kind kind) : _kind(kind), _id(++mixer.lastSourceId) {}
 
-AudioSource::~AudioSource() { stop(); }
+AudioSource::~AudioSource() {
+    stop();
+}
 
 void AudioSource::setVolume(float volume) {
-    _volume = volume > 0 ? std::min(volume, 1.f) : 0;
-    applyVolume();
+    volume = volume > 0 ? std::min(volume, 1.f) : 0;
+    if (std::exchange(_volume, volume) != volume) applyVolume();
 }
 
 void AudioSource::setMuted(bool muted) {
-    _muted = muted;
-    applyVolume();
+    if (std::exchange(_muted, muted) != muted) applyVolume();
 }
 
 void AudioSource::applyVolume() const {

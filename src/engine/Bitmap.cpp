@@ -38,7 +38,8 @@ std::vector<Span> spansFor(int from, int to, float widening) {
         const float high = std::min<float>(from, (i + 0.5f) * ratio + reach);
         spans[i].first = static_cast<int>(low);
         for (int source = spans[i].first; source < high; ++source) {
-            spans[i].weights.push_back((std::min<float>(source + 1, high) - std::max<float>(source, low)) / (high - low));
+            spans[i].weights.push_back((std::min<float>(source + 1, high) - std::max<float>(source, low)) /
+                                       (high - low));
         }
     }
     return spans;
@@ -92,7 +93,9 @@ Bitmap Bitmap::resized(int newWidth, int newHeight) const {
     return newWidth == width && newHeight == height ? *this : averaged(*this, newWidth, newHeight, 0);
 }
 
-Bitmap Bitmap::blurred(int radius) const { return averaged(*this, width, height, static_cast<float>(radius)); }
+Bitmap Bitmap::blurred(int radius) const {
+    return averaged(*this, width, height, static_cast<float>(radius));
+}
 
 void Bitmap::turnGrey() {
     for (uint32_t& pixel : pixels) {

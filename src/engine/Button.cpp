@@ -40,7 +40,9 @@ void Button::refreshCaption() {
     if (_label) _label->setColor(look().caption.value_or(_captionColor));
 }
 
-void Button::advance(float seconds) { _depth = _held ? 1 : std::max(0.f, _depth - seconds / kRiseSeconds); }
+void Button::advance(float seconds) {
+    _depth = _held ? 1 : std::max(0.f, _depth - seconds / kRiseSeconds);
+}
 
 void Button::draw(Painter& painter, const Rect& rect) {
     const std::optional<Color> face = look().face;
@@ -59,7 +61,9 @@ bool Button::covers(Vec2 point) const {
     if (alphaHitThreshold > 0) return Image::covers(point);
     const Rect area = rect();
     const Vec2 size{std::max(area.width(), kMinTouchSize), std::max(area.height(), kMinTouchSize)};
-    return Rect::around(area.center(), size * (1 + 2 * kSinkShrink * _depth)).grown(kSinkUnits * _depth).contains(point);
+    return Rect::around(area.center(), size * (1 + 2 * kSinkShrink * _depth))
+        .grown(kSinkUnits * _depth)
+        .contains(point);
 }
 
 void Button::onHidden() {

@@ -9,10 +9,11 @@
 namespace {
 
 std::map<std::string, Color, std::less<>>& palette() {
-    static std::map<std::string, Color, std::less<>> colors{
-        {"white", {1, 1, 1}},  {"black", {0, 0, 0}},      {"red", {1, 0, 0}},          {"green", {0, 1, 0}},
-        {"blue", {0, 0, 1}},   {"yellow", {1, 1, 0}},     {"orange", {1, 0.5f, 0}},    {"purple", {0.63f, 0.13f, 0.94f}},
-        {"clear", {1, 1, 1, 0}}, {"grey", {0.5f, 0.5f, 0.5f}}};
+    static std::map<std::string, Color, std::less<>> colors{{"white", {1, 1, 1}},     {"black", {0, 0, 0}},
+                                                            {"red", {1, 0, 0}},       {"green", {0, 1, 0}},
+                                                            {"blue", {0, 0, 1}},      {"yellow", {1, 1, 0}},
+                                                            {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.13f, 0.94f}},
+                                                            {"clear", {1, 1, 1, 0}},  {"grey", {0.5f, 0.5f, 0.5f}}};
     return colors;
 }
 
@@ -51,9 +52,13 @@ std::optional<Color> Color::parse(std::string_view text) {
     return found->second;
 }
 
-Color Color::named(std::string_view name) { return parse(name).value_or(Color{1, 0, 1}); }
+Color Color::named(std::string_view name) {
+    return parse(name).value_or(Color{1, 0, 1});
+}
 
-void Color::define(std::string_view name, Color color) { palette()[std::string(name)] = color; }
+void Color::define(std::string_view name, Color color) {
+    palette()[std::string(name)] = color;
+}
 
 Color Color::mixed(Color other, float share) const {
     return {std::lerp(r, other.r, share), std::lerp(g, other.g, share), std::lerp(b, other.b, share),

@@ -97,6 +97,6 @@ private:
     bool _finished = false;
 };
 
-#define REGISTER_COMPONENT(Type)                                                  \
+#define REGISTER_COMPONENT(Type)                                                 \
     [[maybe_unused]] static const bool registered##Type = Layouts::defineScript( \
         #Type, [](Node& owner) -> std::unique_ptr<Component> { return std::make_unique<Type>(owner); })

@@ -7,7 +7,9 @@ namespace {
 std::string ownClipboard;
 std::string lastLink;
 
-bool hasDesktop() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool hasDesktop() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 }  // namespace
 
@@ -31,4 +33,6 @@ bool Desktop::openLink(const std::string& address) {
     return !hasDesktop() || SDL_OpenURL(address.c_str()) == 0;
 }
 
-const std::string& Desktop::lastOpenedLink() { return lastLink; }
+const std::string& Desktop::lastOpenedLink() {
+    return lastLink;
+}

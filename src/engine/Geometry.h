@@ -33,8 +33,12 @@ struct Vec2 {
     bool operator==(const Vec2&) const = default;
 };
 
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-inline Vec2 lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
+inline Vec2 lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * t;
+}
 
 struct Rect {
     Vec2 min;

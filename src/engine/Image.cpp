@@ -30,7 +30,9 @@ void Image::configure(const Attributes& attributes) {
     Node::configure(attributes);
 }
 
-Vec2 Image::naturalSize() const { return sprite ? sprite->size : Vec2{}; }
+Vec2 Image::naturalSize() const {
+    return sprite ? sprite->size : Vec2{};
+}
 
 bool Image::covers(Vec2 point) const {
     if (!Node::covers(point)) return false;

@@ -70,6 +70,11 @@ std::string substituted(const std::string& value, const Parameters& parameters) 
     return result;
 }
 
+// A template with such a parameter cannot stand alone; it is checked wherever it is used.
+bool isParameterWithoutDefault(const Element& element) {
+    return element.tag == "param" && !element.attributes.has("default");
+}
+
 Element* findSlot(Element& element) {
     if (element.attributes.take("slot")) return &element;
     for (Element& child : element.children) {
@@ -110,6 +115,7 @@ void Reader::declare(Element element) {
 TemplateMap Reader::expandAll() {
     TemplateMap templates;
     for (const auto& [name, definition] : _definitions) {
+        if (std::ranges::any_of(definition.children, isParameterWithoutDefault)) continue;
         Attributes none;
         none.place = definition.attributes.place;
         Element element = expandUse(definition, none, 0);
@@ -215,7 +221,8 @@ void Reader::addImpliedChildren(Element& element) {
     if (shared == _animators.end()) attributes.fail("there is no animator \"" + name + "\"");
     Element& animator = element.children.emplace_back(shared->second);
     for (const char* setting : {"speed", "phase"}) {
-        if (const auto value = attributes.take(std::string("animate.") + setting)) animator.attributes.set(setting, *value);
+        if (const auto value = attributes.take(std::string("animate.") + setting))
+            animator.attributes.set(setting, *value);
     }
 }
 

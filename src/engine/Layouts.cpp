@@ -83,7 +83,9 @@ void Layouts::load(const std::vector<Source>& sources) {
     }
 }
 
-bool Layouts::has(std::string_view name) { return templates().contains(name); }
+bool Layouts::has(std::string_view name) {
+    return templates().contains(name);
+}
 
 const Template& Layouts::named(std::string_view name) {
     const auto found = templates().find(name);

@@ -55,9 +55,13 @@ std::unique_ptr<Node> Node::detach() {
     return self;
 }
 
-void Node::moveTo(Node& newParent) { newParent.add(detach()); }
+void Node::moveTo(Node& newParent) {
+    newParent.add(detach());
+}
 
-void Node::bringToFront() { _parent->_children.push_back(detach()); }
+void Node::bringToFront() {
+    _parent->_children.push_back(detach());
+}
 
 void Node::sendToBack() {
     std::unique_ptr<Node> self = detach();
@@ -99,7 +103,9 @@ void Node::failToFind(std::string_view path) const {
                                    : "\"" + name + "\" has no node " + quoted);
 }
 
-void Node::addComponent(std::unique_ptr<Component> component) { _components.push_back(std::move(component)); }
+void Node::addComponent(std::unique_ptr<Component> component) {
+    _components.push_back(std::move(component));
+}
 
 void Node::setActive(bool active) {
     if (_active == active) return;
@@ -147,10 +153,18 @@ Node* Node::targetAt(Vec2 point) {
     return isTarget() && covers(local) ? this : nullptr;
 }
 
-void Node::press(const PointerEvent& event) { call(_pointer, &PointerHandlers::onPress, event); }
-void Node::drag(const PointerEvent& event) { call(_pointer, &PointerHandlers::onDrag, event); }
-void Node::release(const PointerEvent& event) { call(_pointer, &PointerHandlers::onRelease, event); }
-void Node::click(const PointerEvent& event) { call(_pointer, &PointerHandlers::onClick, event); }
+void Node::press(const PointerEvent& event) {
+    call(_pointer, &PointerHandlers::onPress, event);
+}
+void Node::drag(const PointerEvent& event) {
+    call(_pointer, &PointerHandlers::onDrag, event);
+}
+void Node::release(const PointerEvent& event) {
+    call(_pointer, &PointerHandlers::onRelease, event);
+}
+void Node::click(const PointerEvent& event) {
+    call(_pointer, &PointerHandlers::onClick, event);
+}
 
 bool Node::wheel(Vec2 point, float notches) {
     if (!_pointer || !_pointer->onWheel) return false;

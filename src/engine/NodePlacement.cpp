@@ -25,7 +25,9 @@ Vec2 Node::placeIn(const Rect& parentRect) const {
     return parentRect.min + parentRect.size() * (anchorMin + (anchorMax - anchorMin) * pivot) + position;
 }
 
-Vec2 Node::localPosition() const { return placeIn(parentRect()); }
+Vec2 Node::localPosition() const {
+    return placeIn(parentRect());
+}
 
 Transform Node::transformIn(const Rect& parentRect) const {
     const Pose current = currentPose();

@@ -20,11 +20,15 @@ Offscreen::~Offscreen() {
     SDL_FreeSurface(_surface);
 }
 
-void Offscreen::draw(Stage& stage) { stage.draw(*_painter); }
+void Offscreen::draw(Stage& stage) {
+    stage.draw(*_painter);
+}
 
 Color Offscreen::pixel(int x, int y) const {
     const uint32_t value = static_cast<const uint32_t*>(_surface->pixels)[y * _surface->pitch / 4 + x];
     return {(value >> 16 & 255) / 255.f, (value >> 8 & 255) / 255.f, (value & 255) / 255.f};
 }
 
-bool Offscreen::savePng(const std::string& file) const { return IMG_SavePNG(_surface, file.c_str()) == 0; }
+bool Offscreen::savePng(const std::string& file) const {
+    return IMG_SavePNG(_surface, file.c_str()) == 0;
+}

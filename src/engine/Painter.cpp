@@ -21,14 +21,18 @@ SDL_Rect snapped(const Rect& rect) {
     return {x, y, round(rect.max.x) - x, round(rect.max.y) - y};
 }
 
-int pixelsFor(float length) { return static_cast<int>(std::clamp<float>(length + 0.5f, 1, kMaxTextureSide)); }
+int pixelsFor(float length) {
+    return static_cast<int>(std::clamp<float>(length + 0.5f, 1, kMaxTextureSide));
+}
 
 SDL_Color toSdl(Color color) {
     const uint32_t packed = color.packed();
     return {Uint8(packed >> 16), Uint8(packed >> 8), Uint8(packed), Uint8(packed >> 24)};
 }
 
-uint64_t joined(uint32_t high, uint32_t low) { return uint64_t(high) << 32 | low; }
+uint64_t joined(uint32_t high, uint32_t low) {
+    return uint64_t(high) << 32 | low;
+}
 
 }  // namespace
 
@@ -65,7 +69,9 @@ void Painter::evict() {
     }
 }
 
-void Painter::clip(const Rect& rect) { _state.clip = _state.clip.intersection(_state.transform.bounds(rect)); }
+void Painter::clip(const Rect& rect) {
+    _state.clip = _state.clip.intersection(_state.transform.bounds(rect));
+}
 
 void Painter::applyClip() {
     if (_state.clip.min == _appliedClip.min && _state.clip.max == _appliedClip.max) return;

@@ -48,7 +48,9 @@ void Particles::onHidden() {
     if (_once) destroy();
 }
 
-float Particles::within(Vec2 range) { return std::lerp(range.x, range.y, _generator() / float(_generator.max())); }
+float Particles::within(Vec2 range) {
+    return std::lerp(range.x, range.y, _generator() / float(_generator.max()));
+}
 
 void Particles::emit(int count) {
     const Rect area = rect();
@@ -94,10 +96,11 @@ void Particles::draw(Painter& painter, const Rect&) {
     const float largest = std::max(_size.x, _size.y);
     for (const Particle& particle : _particles) {
         const float spent = particle.age / particle.life;
-        const Vec2 size = particle.sprite->size * (largest / std::max(particle.sprite->size.x, particle.sprite->size.y));
+        const Vec2 size =
+            particle.sprite->size * (largest / std::max(particle.sprite->size.x, particle.sprite->size.y));
         const float factor = particle.size / largest * std::lerp(1.f, _endScale, spent);
-        const Painter::Layer layer(painter, Transform::of(particle.position, particle.rotation, {factor, factor}), {1, 1},
-                                   std::min(spent / kFadeIn, (1 - spent) / kFadeOut));
+        const Painter::Layer layer(painter, Transform::of(particle.position, particle.rotation, {factor, factor}),
+                                   {1, 1}, std::min(spent / kFadeIn, (1 - spent) / kFadeOut));
         painter.drawTexture(painter.textureOf(*particle.sprite, size), Rect::around({}, size), particle.color);
     }
 }

@@ -9,10 +9,16 @@ constexpr float kLongestStep = 1.f / 50;
 constexpr int kMaxSteps = 6;
 constexpr float kSmallestHalfSide = 1;
 
-b2Vec2 toMetres(Vec2 units) { return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre}; }
-Vec2 toUnits(b2Vec2 metres) { return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre}; }
+b2Vec2 toMetres(Vec2 units) {
+    return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre};
+}
+Vec2 toUnits(b2Vec2 metres) {
+    return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre};
+}
 
-Body* ownerOf(b2Fixture* fixture) { return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer); }
+Body* ownerOf(b2Fixture* fixture) {
+    return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer);
+}
 
 // Negative on y for a mirrored node.
 Vec2 scaleOf(const Transform& place) {
@@ -129,7 +135,8 @@ Body::Outline Body::readOutline(const Element& element) {
         outline.kind = element.tag == "wall" ? Outline::Kind::Wall : Outline::Kind::Polygon;
         const std::vector<float> numbers = attributes.numbers("points");
         for (size_t i = 0; i + 1 < numbers.size(); i += 2) outline.points.push_back({numbers[i], numbers[i + 1]});
-        if (outline.kind == Outline::Kind::Polygon && (numbers.size() < 6 || numbers.size() > 2 * b2_maxPolygonVertices)) {
+        if (outline.kind == Outline::Kind::Polygon &&
+            (numbers.size() < 6 || numbers.size() > 2 * b2_maxPolygonVertices)) {
             attributes.fail("a polygon has 3 to 8 points");
         }
     } else {
@@ -148,7 +155,9 @@ void Body::setGravityScale(float scale) {
     if (_body && _kind == Kind::Dynamic) _body->SetGravityScale(scale);
 }
 
-Vec2 Body::velocity() const { return _body ? toUnits(_body->GetLinearVelocity()) : _velocity; }
+Vec2 Body::velocity() const {
+    return _body ? toUnits(_body->GetLinearVelocity()) : _velocity;
+}
 
 void Body::setVelocity(Vec2 unitsPerSecond) {
     _velocity = unitsPerSecond;
@@ -164,7 +173,8 @@ void Body::setSpin(float degreesPerSecond) {
 void Body::join() {
     if (_body || !_enabled || !node.isShown()) return;
     _world = nullptr;
-    for (Node* above = node.parent(); above && !_world; above = above->parent()) _world = above->component<PhysicsWorld>();
+    for (Node* above = node.parent(); above && !_world; above = above->parent())
+        _world = above->component<PhysicsWorld>();
     if (!_world) _attributes.fail("a body needs a <physics> element on a node above it");
     b2BodyDef definition;
     definition.type = _kind == Kind::Solid ? b2_kinematicBody : b2_dynamicBody;
@@ -234,7 +244,8 @@ void Body::buildFixtures() {
         const bool followsNode = outline.size == Vec2{} && outline.points.empty();
         const Vec2 center = (outline.center + (followsNode ? node.rect().center() : Vec2{})) * _builtScale;
         const Vec2 full = (followsNode ? _builtSize : outline.size) * _builtScale;
-        const b2Vec2 half = toMetres({std::max(kSmallestHalfSide, full.x / 2), std::max(kSmallestHalfSide, std::abs(full.y) / 2)});
+        const b2Vec2 half =
+            toMetres({std::max(kSmallestHalfSide, full.x / 2), std::max(kSmallestHalfSide, std::abs(full.y) / 2)});
         std::vector<b2Vec2> points;
         for (const Vec2 point : outline.points) points.push_back(toMetres(center + point * _builtScale));
 

@@ -16,7 +16,9 @@ constexpr char32_t kEmojiForm = 0xFE0F;
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】〕”’…％,.;:?!)]}%/";
 constexpr std::u32string_view kNeverLast = U"（《「『【〔“‘([{";
 
-bool isWordCharacter(char32_t character) { return character > ' ' && character < 0x250; }
+bool isWordCharacter(char32_t character) {
+    return character > ' ' && character < 0x250;
+}
 
 // Chinese breaks between any two characters, but not inside a Latin word or a number, nor so that closing punctuation
 // opens a line. An icon stays with the amount after it.
@@ -113,7 +115,9 @@ private:
         if (!_colors.empty()) item.color = _colors.back();
         item.bold = _style.bold || !_bold.empty();
         item.size = size();
-        item.glyphWidth = item.size * (sprite ? kIconAdvance : character < ' ' ? 0 : Fonts::advance(character, item.bold));
+        item.glyphWidth = item.size * (sprite            ? kIconAdvance
+                                       : character < ' ' ? 0
+                                                         : Fonts::advance(character, item.bold));
         item.advance = _pitches.empty() || item.glyphWidth == 0 ? item.glyphWidth : _pitches.back();
         item.lineHeight = _lineHeights.empty() ? 0 : _lineHeights.back();
         if (!_links.empty()) item.link = _links.back();
@@ -140,7 +144,8 @@ size_t RichText::endOfLine(size_t first, float maxWidth) const {
         if (_items[i].character == '\n') return i + 1;
         if (i > first && mayBreakBetween(_items[i - 1], _items[i])) lastBreak = i;
         width += _items[i].advance;
-        if (width > maxWidth + 0.01f && i > first && _items[i].character != ' ') return lastBreak > first ? lastBreak : i;
+        if (width > maxWidth + 0.01f && i > first && _items[i].character != ' ')
+            return lastBreak > first ? lastBreak : i;
     }
     return _items.size();
 }

@@ -30,7 +30,8 @@ Rect ScrollArea::travelRange() const {
     const Vec2 anchor = _content->localPosition() - _content->position;
     const Vec2 alignedLow = window.min - own.min * _content->scale - anchor;
     const Vec2 alignedHigh = window.max - own.max * _content->scale - anchor;
-    return {{std::min(alignedHigh.x, alignedLow.x), alignedHigh.y}, {alignedLow.x, std::max(alignedLow.y, alignedHigh.y)}};
+    return {{std::min(alignedHigh.x, alignedLow.x), alignedHigh.y},
+            {alignedLow.x, std::max(alignedLow.y, alignedHigh.y)}};
 }
 
 Vec2 ScrollArea::normalizedPosition() const {

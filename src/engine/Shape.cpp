@@ -51,7 +51,8 @@ Bitmap Shape::paint(int width, int height, Color color) const {
             const Vec2 point{x + 0.5f, y + 0.5f};
             Color pixel = body;
             if (gloss > 0) pixel = crossFade(pixel, Color{}, gloss * coverage(point, highlight, radius));
-            if (border > 0) pixel = crossFade(borderColor, pixel, coverage(point, face.grown(-border), radius - border));
+            if (border > 0)
+                pixel = crossFade(borderColor, pixel, coverage(point, face.grown(-border), radius - border));
             if (lip > 0) pixel = crossFade(underside, pixel, coverage(point, face, radius));
             bitmap.at(x, y) = pixel.faded(coverage(point, whole, radius)).packed();
         }

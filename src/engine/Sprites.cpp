@@ -37,14 +37,18 @@ std::optional<Sprite> lookUp(std::string_view name) {
 
 }  // namespace
 
-Bitmap Sprite::decode() const { return file.empty() ? Fonts::emoji(name) : Bitmap::take(IMG_Load(file.c_str())); }
+Bitmap Sprite::decode() const {
+    return file.empty() ? Fonts::emoji(name) : Bitmap::take(IMG_Load(file.c_str()));
+}
 
 const Bitmap& Sprite::kept() const {
     if (_source.pixels.empty()) _source = decode();
     return _source;
 }
 
-Bitmap Sprite::pixelsAt(int width, int height) const { return decode().resized(width, height); }
+Bitmap Sprite::pixelsAt(int width, int height) const {
+    return decode().resized(width, height);
+}
 
 float Sprite::alphaAt(Vec2 share) const {
     const Bitmap& source = kept();

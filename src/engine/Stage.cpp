@@ -25,7 +25,9 @@ Stage::~Stage() {
     current = nullptr;
 }
 
-Stage& Stage::instance() { return *current; }
+Stage& Stage::instance() {
+    return *current;
+}
 
 void Stage::fitScreen(Vec2 pixels) {
     if (pixels.x < 1 || pixels.y < 1) return;
@@ -75,7 +77,8 @@ void Stage::clear() {
 void Stage::startComponents() {
     while (!_unstarted.empty()) {
         for (const Handle<Component>& component : std::exchange(_unstarted, {})) {
-            if (component && component->node.isShown() && !std::exchange(component->_started, true)) component->onStart();
+            if (component && component->node.isShown() && !std::exchange(component->_started, true))
+                component->onStart();
         }
     }
 }

@@ -15,7 +15,9 @@ constexpr float kBaseline = 0.38f;
 constexpr float kIconSize = 1.05f;
 constexpr size_t kMaxCachedIcons = 256;
 
-int rounded(float value) { return static_cast<int>(std::lround(value)); }
+int rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 void stamp(Bitmap& target, const Glyph& glyph, Vec2 pen, Color color) {
     const uint32_t paint = color.packed();
@@ -24,7 +26,8 @@ void stamp(Bitmap& target, const Glyph& glyph, Vec2 pen, Color color) {
     const uint8_t* coverage = glyph.coverage.data();
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x, ++coverage) {
-            if (*coverage) target.blend(left + x, top + y, (*coverage * (paint >> 24) / 255) << 24 | (paint & 0xFFFFFF));
+            if (*coverage)
+                target.blend(left + x, top + y, (*coverage * (paint >> 24) / 255) << 24 | (paint & 0xFFFFFF));
         }
     }
 }
@@ -82,7 +85,9 @@ RichText& Text::parsed() {
     return *_rich;
 }
 
-std::string Text::plainText() { return parsed().plain(); }
+std::string Text::plainText() {
+    return parsed().plain();
+}
 
 float Text::preferredWidth() {
     if (!_preferredWidth) {

@@ -125,7 +125,8 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             const Vec2 point = mouseToCanvas(event.button.x, event.button.y, stage);
-            return event.type == SDL_MOUSEBUTTONDOWN ? input.press(kMouseFinger, point) : input.release(kMouseFinger, point);
+            return event.type == SDL_MOUSEBUTTONDOWN ? input.press(kMouseFinger, point)
+                                                     : input.release(kMouseFinger, point);
         }
         case SDL_MOUSEWHEEL:
             return input.wheel(mouseToCanvas(event.wheel.mouseX, event.wheel.mouseY, stage), event.wheel.preciseY);

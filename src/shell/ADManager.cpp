@@ -29,7 +29,9 @@ ADManager& ADManager::Instance() {
     return *slot();
 }
 
-void ADManager::StartFresh() { slot().reset(); }
+void ADManager::StartFresh() {
+    slot().reset();
+}
 
 void ADManager::init() {
     if (initSDK) return;
@@ -58,11 +60,17 @@ void ADManager::playAD(Callback callback, const std::string& /*scenario*/) {
     report(callback, kClosed);
 }
 
-void ADManager::playHomeAD(Callback callback) { playAD(std::move(callback), Settings::adScenarioHome()); }
+void ADManager::playHomeAD(Callback callback) {
+    playAD(std::move(callback), Settings::adScenarioHome());
+}
 
-void ADManager::playOfflineAD(Callback callback) { playAD(std::move(callback), Settings::adScenarioOffline()); }
+void ADManager::playOfflineAD(Callback callback) {
+    playAD(std::move(callback), Settings::adScenarioOffline());
+}
 
-void ADManager::playInGame(Callback callback) { playAD(std::move(callback), Settings::adScenarioGame()); }
+void ADManager::playInGame(Callback callback) {
+    playAD(std::move(callback), Settings::adScenarioGame());
+}
 
 void ADManager::onReward(const AdEvent& event) {
     Log::info("Developer onReward------->" + event.details);
@@ -79,7 +87,9 @@ void ADManager::onAdVideoClosedEvent(const AdEvent& event) {
     report(_callback, kClosed);
 }
 
-void ADManager::onAdLoad(const AdEvent& event) { Log::info("Developer callback onAdLoad :" + event.placementId); }
+void ADManager::onAdLoad(const AdEvent& event) {
+    Log::info("Developer callback onAdLoad :" + event.placementId);
+}
 
 void ADManager::onAdLoadFail(const AdError& error) {
     Log::info("Developer callback onAdLoadFail :" + error.placementId + "--erg.code:" + error.code +
@@ -94,6 +104,10 @@ void ADManager::onAdVideoEndEvent(const AdEvent& event) {
     Log::info("Developer onAdVideoEndEvent------->" + event.details);
 }
 
-void ADManager::onAdVideoPlayFail(const AdError& error) { Log::info(error.message); }
+void ADManager::onAdVideoPlayFail(const AdError& error) {
+    Log::info(error.message);
+}
 
-void ADManager::onAdClick(const AdEvent& event) { Log::info("Developer callback onAdClick :" + event.placementId); }
+void ADManager::onAdClick(const AdEvent& event) {
+    Log::info("Developer callback onAdClick :" + event.placementId);
+}

@@ -14,4 +14,6 @@ Application::Application() : _lock(Paths::dataDir()), _tables(Paths::assetsDir()
     _stage.loadScene("SplashScene");
 }
 
-Application::~Application() { _stage.quit(); }
+Application::~Application() {
+    _stage.quit();
+}

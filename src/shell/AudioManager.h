@@ -1,4 +1,5 @@
-// The home scene's two sound players, for music and for effects. Their volumes and mutes are part of the saved game.
+// The home scene's two sound players, for music and for effects. Their volumes and mutes are part of the saved game,
+// and they follow it, since an import or a new game replaces it.
 #pragma once
 
 #include "engine/Audio.h"
@@ -14,11 +15,12 @@ public:
     // Starts the clip from its beginning, also when it is playing.
     void playBGM(const std::string& clip) { audiosource.loop(clip); }
     void Volume(float volume);
-    void applySettings();
 
 private:
     void onCreate() override { instance = this; }
     void onStart() override { applySettings(); }
+    void onUpdate(float) override { applySettings(); }
+    void applySettings();
 };
 
 class AudioEffectManager : public Component {
@@ -32,11 +34,12 @@ public:
     void playEffect(const std::string& name);
     void playClip(const std::string& clip) { audiosource.playOnce(clip); }
     void Volume(float volume);
-    void applySettings();
 
 private:
     void onCreate() override { instance = this; }
     void onStart() override { applySettings(); }
+    void onUpdate(float) override { applySettings(); }
+    void applySettings();
 };
 
 // For screens; both are silent while the scene is being torn down.

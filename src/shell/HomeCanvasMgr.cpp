@@ -12,7 +12,9 @@ namespace {
 constexpr float kLoginStreakPeriod = 60;
 constexpr float kUpgradePeriod = 0.1f;
 
-void playHomeMusic() { playBGM(tables().configGameSound.clipBackgroupHome); }
+void playHomeMusic() {
+    playBGM(tables().configGameSound.clipBackgroupHome);
+}
 
 }  // namespace
 
@@ -114,7 +116,9 @@ void HomeCanvasMgr::BackHome(bool bOpenHome, bool bgm) {
     if (bOpenHome || bgm) playHomeMusic();
 }
 
-void HomeCanvasMgr::OpenPlantPanel() { spawn(homePlantPanel, PanelOther); }
+void HomeCanvasMgr::OpenPlantPanel() {
+    spawn(homePlantPanel, PanelOther);
+}
 
 void HomeCanvasMgr::OpenEvelution() {
     LeaveHome();
@@ -129,7 +133,9 @@ void HomeCanvasMgr::OnClickExitGame(int code) {
     code == 0 ? contentExit->setActive(false) : Stage::instance().requestQuit();
 }
 
-HomeScreenPort* HomeCanvasMgr::homeScreen() const { return _panels[Home]->component<HomeScreenPort>(); }
+HomeScreenPort* HomeCanvasMgr::homeScreen() const {
+    return _panels[Home]->component<HomeScreenPort>();
+}
 
 void HomeCanvasMgr::refreshAfterStateChange() {
     game().calculateEvolution();

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string consentMarker() { return Paths::dataDir() + "/privacy.txt"; }
+std::string consentMarker() {
+    return Paths::dataDir() + "/privacy.txt";
+}
 
 void writeMarker(const std::string& path, const std::string& content) {
     std::string error;
@@ -54,14 +56,17 @@ void LoginCanvasControl::clickAgreemen() {
     if (!Files::exists(consentMarker())) writeMarker(consentMarker(), "privacy");
 }
 
-void LoginCanvasControl::clickClose() { Stage::instance().requestQuit(); }
+void LoginCanvasControl::clickClose() {
+    Stage::instance().requestQuit();
+}
 
 void LoginCanvasControl::OnPointerClick(const PointerEvent& event) {
     if (const std::string link = textPrivacy->linkAt(event.position); !link.empty()) Desktop::openLink(link);
 }
 
 void LoginCanvasControl::RequestCameraPermission() {
-    if (!Permissions::isGranted(Permissions::ReadExternalStorage)) requestPermissions({Permissions::ReadExternalStorage});
+    if (!Permissions::isGranted(Permissions::ReadExternalStorage))
+        requestPermissions({Permissions::ReadExternalStorage});
 }
 
 void LoginCanvasControl::requestPermissions(const std::vector<std::string>& permissions) {
@@ -88,8 +93,9 @@ void LoginCanvasControl::notePermission(const std::string& answer, const std::st
 void LoginCanvasControl::loginGame() {
     buttonGame->setActive(false);
     ADManager::Instance().init();
-    QilmoControl::Instance().InitSDK(
-        [screen = Handle<LoginCanvasControl>(this)](int code, int, const std::string&) { OnEventLoginOver(screen, code); });
+    QilmoControl::Instance().InitSDK([screen = Handle<LoginCanvasControl>(this)](int code, int, const std::string&) {
+        OnEventLoginOver(screen, code);
+    });
 }
 
 void LoginCanvasControl::OnEventLoginOver(const Handle<LoginCanvasControl>& screen, int code) {

@@ -22,7 +22,8 @@ constexpr int kWatchOfflineAd = 1;
 
 // In whole percent.
 int64_t offlineFactor() {
-    return static_cast<int64_t>(tables().configGame.offlineADDouble * 100) + game().sumEvolution(emEvolution::EP_ADOffline);
+    return static_cast<int64_t>(tables().configGame.offlineADDouble * 100) +
+           game().sumEvolution(emEvolution::EP_ADOffline);
 }
 
 }  // namespace
@@ -130,7 +131,9 @@ void MainCanvasControl::addOwnHonorView(const ConfigHonorItem& honor) {
     toast->destroy();
 }
 
-void MainCanvasControl::OnCloseAllHonorPanel() { VKUtils::RemoveAllChilds(contentHonor); }
+void MainCanvasControl::OnCloseAllHonorPanel() {
+    VKUtils::RemoveAllChilds(contentHonor);
+}
 
 void MainCanvasControl::HelpBuffer() {
     const bool buffRuns = std::ranges::any_of(game().listRoleBuffer, [](const BuffPtr& buff) {

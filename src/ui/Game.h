@@ -5,10 +5,18 @@
 
 #include "state/Zentavo.h"
 
-inline Zentavo& game() { return Zentavo::Instance(); }
-inline ScripTableConfig& tables() { return *Zentavo::Instance().config; }
+inline Zentavo& game() {
+    return Zentavo::Instance();
+}
+inline ScripTableConfig& tables() {
+    return *Zentavo::Instance().config;
+}
 
 // An amount in Chinese units, or in the notation that the player chose.
-inline std::string amountText(const HugeInt& amount) { return Zentavo::FormatToStringCN(amount); }
+inline std::string amountText(const HugeInt& amount) {
+    return Zentavo::FormatToStringCN(amount);
+}
 // How a price that cannot be paid, and any other warning, is marked.
-inline std::string inRed(const std::string& text) { return "<color=#b22f31>" + text + "</color>"; }
+inline std::string inRed(const std::string& text) {
+    return "<color=#b22f31>" + text + "</color>";
+}

@@ -9,14 +9,17 @@ REGISTER_COMPONENT(InfiniteScrollView);
 void InfiniteScrollView::load() {
     if (scrollRect) return;
     scrollRect = dynamic_cast<ScrollArea*>(&node);
-    if (!scrollRect || !scrollRect->content()->group) node.attributes().fail("a recycling list is a <scroll> of a grid");
+    if (!scrollRect || !scrollRect->content()->group)
+        node.attributes().fail("a recycling list is a <scroll> of a grid");
     content = scrollRect->content();
     layout = content->group.get();
     layout->enabled = false;
     scrollRect->onScroll = [this](Vec2) { OnScroll(); };
 }
 
-int InfiniteScrollView::cellsPerLine() const { return scrollType == Vertical ? layout->columns : 1; }
+int InfiniteScrollView::cellsPerLine() const {
+    return scrollType == Vertical ? layout->columns : 1;
+}
 
 Vec2 InfiniteScrollView::contentSize() const {
     const auto across = static_cast<float>(cellsPerLine());
@@ -81,7 +84,8 @@ void InfiniteScrollView::OnScroll() {
 }
 
 void InfiniteScrollView::Reload() {
-    for (size_t k = 0; k < dataList.size(); ++k) componentOf<objectScrollView>(*dataList[k])->Reload(static_cast<int>(k));
+    for (size_t k = 0; k < dataList.size(); ++k)
+        componentOf<objectScrollView>(*dataList[k])->Reload(static_cast<int>(k));
 }
 
 void InfiniteScrollView::onUpdate(float) {

@@ -1,6 +1,6 @@
 // A grid of any length that costs only the cells that fit on the screen: a cell that scrolls out at one end is moved to
-// the other and filled anew. It sits on a <scroll> whose content has a grid layout, with the attributes item (the cell's
-// template) and cells (how many to make).
+// the other and filled anew. It sits on a <scroll> whose content has a grid layout, with the attributes item (the
+// cell's template) and cells (how many to make).
 #pragma once
 
 #include <deque>

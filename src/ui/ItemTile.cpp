@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(ItemTile);
 
-void ItemTile::show(const ConfigUsedToolItem& item, const std::string& count) { show(item.icon, item.quality, count); }
+void ItemTile::show(const ConfigUsedToolItem& item, const std::string& count) {
+    show(item.icon, item.quality, count);
+}
 
 void ItemTile::show(const std::string& icon, int quality, const std::string& count) {
     const ConfigQualityTools* frame = tables().configUsedTools.findQuality(quality);

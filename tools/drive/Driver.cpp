@@ -41,7 +41,9 @@ bool isUsable(const Node& node) {
     return node.isListening() || dynamic_cast<const Slider*>(&node);
 }
 
-bool quitsTheGame(const Node* node) { return node && node->tag == "quit"; }
+bool quitsTheGame(const Node* node) {
+    return node && node->tag == "quit";
+}
 
 }  // namespace
 
@@ -99,7 +101,8 @@ void Driver::reveal(const std::string& target) {
         if (window.grown(-20).contains(center)) return;
         const Vec2 reach = window.size() * 0.45f;
         const Vec2 way = window.center() - center;
-        const Vec2 to = window.center() + Vec2{std::clamp(way.x, -reach.x, reach.x), std::clamp(way.y, -reach.y, reach.y)};
+        const Vec2 to =
+            window.center() + Vec2{std::clamp(way.x, -reach.x, reach.x), std::clamp(way.y, -reach.y, reach.y)};
         press(flipped(window.center()));
         move(flipped(to));
         wait(0.4);
@@ -141,7 +144,8 @@ std::vector<Node*> Driver::buttons() {
         const Rect part = partInSight(*node);
         if (part.empty()) continue;
         // The middle of a backdrop is often covered by its card, so a corner is tried as well.
-        if (stage().canvas().targetAt(part.center()) == node || stage().canvas().targetAt(part.min + Vec2{8, 8}) == node) {
+        if (stage().canvas().targetAt(part.center()) == node ||
+            stage().canvas().targetAt(part.min + Vec2{8, 8}) == node) {
             reachable.push_back(node);
         }
     }
@@ -205,7 +209,8 @@ void Driver::monkeyAction() {
     const auto below = [this](size_t limit) { return _monkey() % limit; };
     const auto anywhere = [&] {
         const Vec2 size = stage().canvas().size();
-        return Vec2{static_cast<float>(below(static_cast<size_t>(size.x))), static_cast<float>(below(static_cast<size_t>(size.y)))};
+        return Vec2{static_cast<float>(below(static_cast<size_t>(size.x))),
+                    static_cast<float>(below(static_cast<size_t>(size.y)))};
     };
     const size_t roll = below(100);
     if (roll < 1) return back();

@@ -18,7 +18,9 @@ double toNumber(const std::string& word) {
 
 }  // namespace
 
-void Driver::run(const std::string& script) { run(script, std::cout); }
+void Driver::run(const std::string& script) {
+    run(script, std::cout);
+}
 
 void Driver::run(const std::string& script, std::ostream& out) {
     std::istringstream lines(script);

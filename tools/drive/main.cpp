@@ -39,8 +39,8 @@ void drive(const CommandLine& options) {
         throw std::invalid_argument("--seed takes a whole number");
     }
     int width = 0, height = 0;
-    if (std::sscanf(options.value("--size").value_or("540x960").c_str(), "%4dx%4d", &width, &height) != 2 || width < 1 ||
-        height < 1) {
+    if (std::sscanf(options.value("--size").value_or("540x960").c_str(), "%4dx%4d", &width, &height) != 2 ||
+        width < 1 || height < 1) {
         throw std::invalid_argument("--size takes WxH");
     }
     Clock::Fix(*now);
@@ -54,7 +54,8 @@ void drive(const CommandLine& options) {
 
 int main(int argc, char** argv) {
     try {
-        const CommandLine options(argc, argv, {"--data-dir", "--documents-dir", "--now", "--seed", "--size"}, {"--help"});
+        const CommandLine options(argc, argv, {"--data-dir", "--documents-dir", "--now", "--seed", "--size"},
+                                  {"--help"});
         if (options.has("--help")) return std::fputs(kUsage, stdout) < 0;
         drive(options);
         return 0;
