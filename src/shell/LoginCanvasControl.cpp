@@ -106,7 +106,7 @@ void LoginCanvasControl::OnEventLoginOver(const Handle<LoginCanvasControl>& scre
 
 void LoginCanvasControl::finishLogin(int code) {
     if (code != 0) return buttonGame->setActive(true);
-    writeMarker(Paths::dataDir() + "/login.txt", R"({"platform":"qilmo"})");
+    writeMarker(Paths::dataDir() + "/login.txt", SaveText::write(DataLogon{"qilmo"}));
     if (!bGameLogin) Stage::instance().loadScene("HomeScene");
     bGameLogin = true;
 }

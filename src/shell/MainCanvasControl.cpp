@@ -7,6 +7,7 @@
 #include "shell/ADManager.h"
 #include "shell/AudioManager.h"
 #include "shell/HomeCanvasMgr.h"
+#include "shell/OptionsPanel.h"
 #include "shell/ScreenPorts.h"
 #include "ui/Game.h"
 #include "ui/TopMoveTip.h"
@@ -22,8 +23,7 @@ constexpr int kWatchOfflineAd = 1;
 
 // In whole percent.
 int64_t offlineFactor() {
-    return static_cast<int64_t>(tables().configGame.offlineADDouble * 100) +
-           game().sumEvolution(emEvolution::EP_ADOffline);
+    return tables().configGame.offlineADDouble * 100 + game().sumEvolution(emEvolution::EP_ADOffline);
 }
 
 }  // namespace
@@ -99,7 +99,9 @@ void MainCanvasControl::setDailyAdCount(const DailyAdCount& count) {
     ADManager::Instance().countADOneDayTime = count.countADOneDayTime;
 }
 
-void MainCanvasControl::OpenPanelOption() {}
+void MainCanvasControl::OpenPanelOption() {
+    findComponent<OptionsPanel>("OptionsPanel")->OpenPanelOption();
+}
 
 void MainCanvasControl::showNextTopMessage(float seconds) {
     if (timeUpMessage > 0) {

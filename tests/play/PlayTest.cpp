@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "shell/MainCanvasControl.h"
 #include "util/Random.h"
 
 PlayTest::PlayTest() {
@@ -41,6 +42,11 @@ void PlayTest::watchAd() {
 bool PlayTest::heard(const std::string& effect) {
     const std::string* clip = tables().configSoundEffect.SoundEffect(effect);
     return clip && std::erase(_clips, *clip) > 0;
+}
+
+void PlayTest::openOptions() {
+    MainCanvasControl::instance->OpenPanelOption();
+    wait(0.3);
 }
 
 void PlayTest::openMiniGame(emHouseObject key) {

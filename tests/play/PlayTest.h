@@ -31,6 +31,7 @@ protected:
     // Whether the effect of that name has been played since this was last asked about it.
     bool heard(const std::string& effect);
 
+    void openOptions();
     // Gives the first unit of the business that carries the game, and taps the game's icon on the computer tab.
     void openMiniGame(emHouseObject key);
 

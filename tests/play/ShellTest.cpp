@@ -1,0 +1,257 @@
+// Start-up, the overlay, advertisements, options and statistics, played by real taps.
+#include <gmock/gmock.h>
+
+#include "engine/Desktop.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/LocalAntiAddictionService.h"
+#include "platform/Paths.h"
+#include "play/PlayTest.h"
+#include "shell/ADManager.h"
+#include "shell/AudioManager.h"
+#include "shell/MainCanvasControl.h"
+#include "ui/PanelDescription.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ShellTest : public PlayTest {
+protected:
+    std::string dataFile(const std::string& name) { return Files::read(Paths::dataDir() + "/" + name).value_or(""); }
+
+    void earnSomething() {
+        game().addMoney(1000);
+        game().addHouse("地摊", 10, false);
+        game().updateMoney();
+        wait(1.1);
+    }
+};
+
+TEST_F(ShellTest, FirstRunAsksForConsentAndThenWaitsForTheStartButton) {
+    launch();
+    wait(1.9);
+    EXPECT_EQ(driver->stage().sceneName(), "SplashScene");
+    run("until 同意 ; tap 同意 ; wait 1");
+    EXPECT_EQ(dataFile("privacy.txt"), "privacy");
+    EXPECT_EQ(driver->stage().sceneName(), "LoginScene");
+
+    launch();
+    run("until 开始游戏 ; tap 开始游戏 ; until 主页");
+    EXPECT_EQ(dataFile("login.txt"), R"({"platform":"qilmo"})");
+    EXPECT_EQ(AudioManager::instance->audiosource.looping(), tables().configGameSound.clipBackgroupHome);
+
+    run("back ; wait 0.3 ; tap 退出");
+    EXPECT_TRUE(driver->stage().quitRequested());
+    launch();
+    run("until 主页");
+}
+
+TEST_F(ShellTest, RefusingConsentQuitsAndWritesNothing) {
+    launch();
+    run("until 同意 ; tap #refuse");
+    EXPECT_TRUE(driver->stage().quitRequested());
+    quit();
+    EXPECT_THAT(Files::list(Paths::dataDir()), testing::IsEmpty());
+}
+
+TEST_F(ShellTest, AFailedCheckBringsTheStartButtonBack) {
+    LocalAntiAddictionService::Instance().failNextChecks(1);
+    launch();
+    run("until 同意 ; tap 同意 ; tap 开始游戏 ; wait 1");
+    EXPECT_EQ(driver->stage().sceneName(), "LoginScene");
+    EXPECT_EQ(dataFile("login.txt"), "");
+    run("tap 开始游戏 ; until 主页");
+}
+
+TEST_F(ShellTest, ASecondCopyOnTheSameFolderRefusesToStart) {
+    enterHome();
+    EXPECT_FALSE(DataFolderLock(Paths::dataDir()).held());
+    quit();
+    const DataFolderLock other(Paths::dataDir());
+    EXPECT_THROW(launch(), std::runtime_error);
+}
+
+TEST_F(ShellTest, HoursAwayArePaidAndTheAdvertisementPaysThemAgain) {
+    enterHome();
+    earnSomething();
+    const HugeInt before = game().MyMoney();
+    quit();
+    Clock::Advance(3 * 3600);
+
+    launch();
+    run("until 累计离线时长:03小时 ; wait 0.3");
+    const HugeInt offline = game().bigMoneyOffline;
+    ASSERT_GT(offline, game().MyIncreaseMoney() * 60);
+    EXPECT_GE(game().MyMoney(), before + offline);
+
+    run("tap #offlineAD ; wait 2 ; tap #AdInterlude/close ; wait 6");
+    EXPECT_LT(game().MyMoney(), before + offline + game().MyIncreaseMoney() * 60)
+        << "closing early forfeits the reward";
+
+    tap("#offlineAD");
+    watchAd();
+    const HugeInt extra = offline * tables().configGame.offlineADDouble;
+    EXPECT_GE(game().MyMoney(), before + offline + extra);
+    EXPECT_TRUE(sees("获得离线收益:" + amountText(extra)));
+    EXPECT_FALSE(sees("累计离线时长"));
+}
+
+TEST_F(ShellTest, AClockSetBackIsRepairedByAnAdvertisement) {
+    enterHome();
+    earnSomething();
+    quit();
+    Clock::Advance(-3600);
+    launch();
+    run("until 离线时间异常 ; wait 0.3");
+    EXPECT_GT(game().lastTicks(), Clock::Now().Ticks());
+    tap("#tipAD");
+    watchAd();
+    EXPECT_LE(game().lastTicks(), Clock::Now().Ticks());
+}
+
+TEST_F(ShellTest, TheGameSavesEveryMinuteAndOnPauseAndStandsStillWhilePaused) {
+    enterHome();
+    earnSomething();
+    EXPECT_FALSE(Files::exists(Zentavo::SaveFile()));
+    wait(60);
+    EXPECT_TRUE(Files::exists(Zentavo::SaveFile()));
+
+    Files::remove(Zentavo::SaveFile());
+    driver->stage().setAppPaused(true);
+    EXPECT_TRUE(Files::exists(Zentavo::SaveFile()));
+    const HugeInt money = game().MyMoney();
+    wait(3);
+    EXPECT_EQ(game().MyMoney(), money);
+    driver->stage().setAppPaused(false);
+    wait(1.1);
+    EXPECT_GT(game().MyMoney(), money);
+}
+
+TEST_F(ShellTest, AnUnreadableSaveIsKeptAndThePlayerIsToldWhere) {
+    enterHome();
+    quit();
+    Files::writeAtomic(Zentavo::SaveFile(), "{broken");
+    launch();
+    run("until save8.json.damaged ; wait 0.3 ; tap 确定");
+    EXPECT_EQ(dataFile("SaveFiles/save8.json.damaged"), "{broken");
+}
+
+TEST_F(ShellTest, AdvertisementsAreCountedAndFreePastTheDailyLimit) {
+    enterHome();
+    tables().configAD.freeADCount = 1;
+    std::vector<int> codes;
+    const auto note = [&](int code) { codes.push_back(code); };
+
+    ADManager::Instance().playGameMineAD(note);
+    tap("电脑");
+    EXPECT_FALSE(driver->find("#game0")) << "the interlude blocks what is beneath it";
+    watchAd();
+    ADManager::Instance().playGameMineAD(note);
+    EXPECT_THAT(codes, ElementsAre(0, 1, 0, 1));
+    EXPECT_EQ(game().countLookAD, 1);
+
+    enterHome();
+    EXPECT_EQ(ADManager::Instance().countADOneDay, 1);
+    run("skip 86400 ; wait 0.1");
+    EXPECT_EQ(ADManager::Instance().countADOneDay, 0);
+}
+
+TEST_F(ShellTest, TheMessageBoxKeepsOnlyItsLatestAnswerWhichMayOpenTheNextBox) {
+    enterHome();
+    std::vector<std::string> answers;
+    MessageBox::ShowOK("甲", [&](MB_Staus) { answers.push_back("first"); });
+    MessageBox::ShowOKCancel("乙", [&](MB_Staus answer) {
+        answers.push_back(fmt::format("second {}", +answer));
+        MessageBox::ShowAD("丙", [&](MB_Staus next) { answers.push_back(fmt::format("third {}", +next)); });
+    });
+    run("wait 0.3 ; tap 取消 ; wait 0.3");
+    EXPECT_FALSE(sees("确定"));
+    tap("看广告");
+    EXPECT_THAT(answers, ElementsAre("second 1", "third 2"));
+}
+
+TEST_F(ShellTest, TopMessagesStartOneASecond) {
+    enterHome();
+    for (const char* text : {"第一条", "第二条"}) MainCanvasControl::instance->addUpMessage(text);
+    wait(0.9);
+    EXPECT_TRUE(sees("第一条"));
+    EXPECT_FALSE(sees("第二条"));
+    wait(0.3);
+    EXPECT_TRUE(sees("第二条"));
+    wait(3);
+    EXPECT_FALSE(sees("第二条"));
+}
+
+TEST_F(ShellTest, EveryHelpPageOpensAndAnUnknownKeyOpensNothing) {
+    enterHome();
+    Node* parent = &MainCanvasControl::instance->node;
+    PanelDescription::open("没有这一页", parent);
+    EXPECT_FALSE(driver->find("#PanelDescription"));
+    for (const ConfigDescriptionItem& page : ConfigObject::instance->description.configDescription.trees) {
+        PanelDescription::open(page.key, parent);
+        wait(0.3);
+        EXPECT_TRUE(sees(page.title));
+        tap("#PanelDescription/close");
+        EXPECT_FALSE(driver->find("#PanelDescription"));
+    }
+}
+
+TEST_F(ShellTest, OptionsTakeEffectAtOnceAndSurviveARestart) {
+    enterHome();
+    game().addMoney(123456);
+    openOptions();
+    EXPECT_FALSE(sees("玩家社区"));
+    run("tap #sliderBGM ; tap #toggleEffect ; tap #toggleKexue ; tap #toggleSkin2");
+    EXPECT_NEAR(AudioManager::instance->audiosource.volume(), 0.5, 0.01);
+    EXPECT_EQ(game().MoneyToStringUnit(), "1.23E5");
+    EXPECT_EQ(game().skinMap, 0) << "a skin needs its deed";
+
+    game().addRoleItem("云顶豪宅地契", 1, false);
+    tap("#panelOption/close");
+    openOptions();
+    tap("#toggleSkin2");
+
+    enterHome();
+    EXPECT_EQ(game().skinMap, 2);
+    EXPECT_NEAR(AudioManager::instance->audiosource.volume(), 0.5, 0.01);
+    EXPECT_TRUE(AudioEffectManager::instance->audiosource.isMuted());
+}
+
+TEST_F(ShellTest, TheCommunityButtonOpensOnlyWebAddresses) {
+    for (const char* link : {"https://example.org/players", "file:///etc/passwd"}) {
+        setenv("ZENTAVO_COMMUNITY_LINK", link, 1);
+        enterHome();
+        openOptions();
+        tap("玩家社区");
+        EXPECT_EQ(Desktop::lastOpenedLink(), "https://example.org/players");
+    }
+    unsetenv("ZENTAVO_COMMUNITY_LINK");
+}
+
+TEST_F(ShellTest, StatisticsShowTheFiguresAndFoldAway) {
+    enterHome();
+    game().roleSimgameSave.bigStreetMoney = 12345;
+    openOptions();
+    game().timesGameTotal = 90061;
+    run("tap 数据统计 ; wait 0.3");
+    EXPECT_TRUE(driver->find("游戏在线游玩总时间:01天:01小时:01分:0"));
+    EXPECT_TRUE(driver->find("通过地摊赚取到的金钱:1.23万(5)"));
+    EXPECT_FALSE(sees("行为统计"));
+    tap("游戏货币和收益统计");
+    EXPECT_TRUE(sees("行为统计"));
+}
+
+TEST_F(ShellTest, DeletingTheSaveStartsOverOnlyWhenConfirmed) {
+    enterHome();
+    earnSomething();
+    openOptions();
+    run("tap 删除存档 ; wait 0.3 ; tap 取消");
+    EXPECT_EQ(game().amountHouse("地摊"), 10);
+    run("tap 删除存档 ; wait 0.3 ; tap 确定");
+    EXPECT_EQ(game().MyIncreaseMoney(), 0);
+    enterHome();
+    EXPECT_EQ(game().amountHouse("地摊"), 0);
+}
+
+}  // namespace

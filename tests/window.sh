@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program in a real window: it takes clicks, keeps a second copy out, and saves when it is told to stop.
+# Run under a display of its own: xvfb-run tests/window.sh build/zentavo
+set -euo pipefail
+game=$(realpath "$1")
+data=$(mktemp -d)
+export SDL_AUDIODRIVER=none
+pid=
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
+cd /
+
+fail() {
+    echo "window test: $1" >&2
+    exit 1
+}
+
+"$game" --version | grep -q '^Zentavo [0-9]' || fail "--version"
+"$game" --help | grep -q -- --data-dir || fail "--help"
+"$game" --nonsense 2>"$data/error" && fail "a bad option was accepted"
+grep -q 'unknown option --nonsense' "$data/error" || fail "a bad option was not named"
+
+echo privacy >"$data/privacy.txt"
+"$game" --data-dir "$data" &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zentavo$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ $((WIDTH * 16)) -eq $((HEIGHT * 9)) ] || fail "the window is ${WIDTH}x${HEIGHT}, not 9:16"
+
+# The start button, until the login has gone through.
+for _ in $(seq 240); do
+    [ ! -e "$data/login.txt" ] || break
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 1652 / 1920)) click 1
+    sleep 0.25
+done
+[ -e "$data/login.txt" ] || fail "the start button did not answer a click"
+
+DISPLAY= SDL_VIDEODRIVER=dummy timeout 60 "$game" --data-dir "$data" 2>"$data/error" && fail "a second copy started"
+grep -qF "$data" "$data/error" || fail "the second copy did not say why it stopped"
+
+kill -TERM "$pid"
+wait "$pid" || fail "SIGTERM did not end the game cleanly"
+pid=
+[ -s "$data/SaveFiles/save8.json" ] || fail "the game did not save when it quit"
