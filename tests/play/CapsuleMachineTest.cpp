@@ -36,7 +36,7 @@ TEST_F(CapsuleMachineTest, TenTicketsOpenTwelveCapsulesAndTheScreenStaysUntilThe
     offerOnly({wages("30")});
     open();
     EXPECT_TRUE(sees("免费赠送12抽奖券"));
-    run("tap 12抽 ; tap 返回 ; until 确定");
+    run("tap #btnPlayTen ; tap 返回 ; until 确定");
     EXPECT_EQ(saved().amount, 2);
     EXPECT_EQ(game().roleSimgameSave.GameEggPlayCount, 10);
     EXPECT_EQ(game().roleSimgameSave.bigGameEggMoney, game().MoneySeconds * 30 * 2 * 12);
@@ -79,12 +79,12 @@ TEST_F(CapsuleMachineTest, AdvertisementTicketsAreLimitedByDayAndSpentFirst) {
     table().ADCount = 1;
     table().ADAddCount = 3;
     open();
-    run("tap 12抽 ; until 是否观看广告增加抽奖券 ; wait 0.3 ; tap #tipAD");
+    run("tap #btnPlayTen ; until 是否观看广告增加抽奖券 ; wait 0.3 ; tap #tipAD");
     watchAd();
     draw("单抽");
     EXPECT_EQ(saved().amountAD, 2);
     EXPECT_EQ(saved().amount, 5);
-    run("tap 12抽 ; until 请等待时间刷新 ; wait 0.3 ; tap 确定 ; skip 86400 ; wait 0.1 ; tap #buttonAD");
+    run("tap #btnPlayTen ; until 请等待时间刷新 ; wait 0.3 ; tap 确定 ; skip 86400 ; wait 0.1 ; tap #buttonAD");
     watchAd();
     EXPECT_EQ(saved().amountAD, 5);
 }
