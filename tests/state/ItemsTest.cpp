@@ -1,4 +1,5 @@
 #include "state/GameFixture.h"
+#include "state/OreTrade.h"
 
 using enum emStoreItem;
 using enum emGameBufferItem;
@@ -96,6 +97,26 @@ TEST_F(Items, OreRatesMultiplyAlongTheLadder) {
     EXPECT_EQ(game.ExchangeOre("A", "C"), 50);
     EXPECT_EQ(game.ExchangeOre("C", "A"), 0);
     EXPECT_EQ(game.ExchangeOre("X", "A"), 0);
+}
+
+TEST_F(Items, OreIsTakenOnlyForWhatIsMade) {
+    table.configOres.treesExchange = {{"A", "B", 10}};
+    addItemRow("A", emStoreItem::Item_material);
+    addItemRow("B", emStoreItem::Item_material).amountMax = 3;
+    start();
+    game.addRoleItem("A", 55, false);
+    EXPECT_EQ(tradeOreUp("A", "B", 1), 1);
+    EXPECT_EQ(tradeOreUp("B", "A"), 0);
+
+    game.modeChallenge = CM_ChallengeMode_V12;
+    EXPECT_EQ(tradeOreUp("A", "B"), 0);
+    EXPECT_EQ(tradeOreUp("X", "Y"), 0);
+
+    game.modeChallenge = CM_Free;
+    EXPECT_EQ(tradeOreUp("A", "B"), 2);
+    EXPECT_EQ(tradeOreUp("A", "B"), 0);
+    EXPECT_EQ(game.finRoleItem("A")->amount, 25);
+    EXPECT_EQ(game.finRoleItem("B")->amount, 3);
 }
 
 TEST_F(Items, UpgradesShapeTheStreetStall) {
