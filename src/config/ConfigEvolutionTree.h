@@ -61,7 +61,6 @@ struct ConfigEvolutionTree {
     HugeInt NeedPointPromotionHonor(const HugeInt& level) const { return promotion(1).priceAfter(level); }
     HugeInt NeedPointPromotionCollection(const HugeInt& level) const { return promotion(2).priceAfter(level); }
 
-private:
     // A missing row gives no bonus.
     const ConfigPromotion& promotion(size_t track) const;
 };
