@@ -41,14 +41,16 @@ protected:
         press("确定");
     }
     void leaveChallenge() {
+        wait(2);
         game().NewChallengeSave(enChallengeMode::CM_Free);
         wait(0.3);
+        press("#offlineOK");
     }
 
     const std::string root = "梦的起点", child = "祖传摊位", sibling = "夜班伙计";
 };
 
-TEST_F(AscensionPlay, EveryNodeHasAPlaceOfItsOwnAndNoConnectorCrossesAnotherNode) {
+TEST_F(AscensionPlay, EveryNodeHasAPlaceOfItsOwnClearOfOtherConnectors) {
     open();
     const Rect map = screen().node.find<ScrollArea>("tree")->content()->canvasBounds();
     for (const ConfigEvolutionItem& node : tables().configEvolutionTree.trees) {
