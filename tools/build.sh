@@ -10,7 +10,7 @@ build=$root/build
 targets=("${@:-all}")
 
 packages=(g++ cmake ninja-build pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libpng-dev libbox2d-dev
     libgmp-dev nlohmann-json3-dev libpugixml-dev zlib1g-dev nettle-dev libfmt-dev
     fonts-noto-cjk fonts-noto-color-emoji
     librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base)

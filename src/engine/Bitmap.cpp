@@ -1,8 +1,10 @@
 #include "engine/Bitmap.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -85,12 +87,22 @@ Bitmap Bitmap::take(SDL_Surface* surface) {
     return bitmap;
 }
 
+Bitmap Bitmap::readPng(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
+    return bitmap;
+}
+
 bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
 Bitmap Bitmap::resized(int newWidth, int newHeight) const {
-    return newWidth == width && newHeight == height ? *this : averaged(*this, newWidth, newHeight, 0);
+    return averaged(*this, newWidth, newHeight, 0);
 }
 
 Bitmap Bitmap::blurred(int radius) const {

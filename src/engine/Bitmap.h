@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SDL_Surface;
@@ -17,6 +18,8 @@ struct Bitmap {
     Bitmap(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
     // Copies and frees the surface; null gives an empty bitmap.
     static Bitmap take(SDL_Surface* surface);
+    // Decodes straight into the pixels, with no copy between; an unreadable file gives an empty bitmap.
+    static Bitmap readPng(const std::string& file);
 
     uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

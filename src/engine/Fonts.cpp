@@ -1,84 +1,82 @@
 #include "engine/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftstroke.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/Files.h"
 #include "util/Utf8.h"
 
 namespace {
 
-constexpr int kMeasuringSize = 200;
 constexpr int kSimplifiedChineseFace = 2;
 constexpr size_t kMaxCachedGlyphs = 12000;
+// FreeType counts lengths in 64ths of a pixel.
+constexpr int kSubpixels = 64;
 
-TTF_Font* open(const std::string& file, int face) {
-    if (!TTF_WasInit()) TTF_Init();
+std::string pathOf(const std::string& file) {
     for (const char* folder : {"opentype/noto", "truetype/noto", "noto-cjk", "noto"}) {
         const std::string path = std::string("/usr/share/fonts/") + folder + "/" + file;
-        if (TTF_Font* font = TTF_OpenFontIndex(path.c_str(), kMeasuringSize, face)) return font;
+        if (Files::exists(path)) return path;
     }
     throw std::runtime_error("the font " + file + " is not installed");
 }
 
-// One open face that is set to whatever size is needed; a face for each size would cost megabytes.
-class Face {
-public:
-    explicit Face(const std::string& file) : _font(open(file, kSimplifiedChineseFace)) {
-        TTF_SetFontHinting(_font, TTF_HINTING_NONE);
+FT_Library library() {
+    static FT_Library library = nullptr;
+    if (!library && FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
+    return library;
+}
+
+FT_Face open(const std::string& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library(), pathOf(file).c_str(), kSimplifiedChineseFace, &face) != 0) {
+        throw std::runtime_error("the font " + file + " cannot be read");
     }
+    return face;
+}
 
-    TTF_Font* at(int size, int outline) {
-        if (size != _size) TTF_SetFontSize(_font, _size = size);
-        if (outline != _outline) TTF_SetFontOutline(_font, _outline = outline);
-        return _font;
-    }
-
-private:
-    TTF_Font* _font;
-    int _size = kMeasuringSize;
-    int _outline = 0;
-};
-
-Face& face(bool bold) {
-    static Face regular("NotoSansCJK-Regular.ttc");
-    static Face heavy("NotoSansCJK-Bold.ttc");
+FT_Face face(bool bold) {
+    static const FT_Face regular = open("NotoSansCJK-Regular.ttc");
+    static const FT_Face heavy = open("NotoSansCJK-Bold.ttc");
     return bold ? heavy : regular;
 }
 
+// An emoji can be a sequence that has to be shaped, which SDL2_ttf does.
 TTF_Font* emojiFont() {
-    static TTF_Font* font = open("NotoColorEmoji.ttf", 0);
+    static TTF_Font* font = TTF_Init() == 0 ? TTF_OpenFont(pathOf("NotoColorEmoji.ttf").c_str(), 109) : nullptr;
+    if (!font) throw std::runtime_error(std::string("the emoji font cannot be read: ") + TTF_GetError());
     return font;
 }
 
-// Keeps only the box that holds ink.
-Glyph trimmed(const Bitmap& picture, int penX, int baselineY) {
-    int left = picture.width, right = 0, top = picture.height, bottom = 0;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            if (picture.at(x, y) >> 24 == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = y + 1;
-        }
-    }
-    if (right <= left) return {};
-    Glyph glyph{left - penX, baselineY - top, right - left, bottom - top, {}};
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) glyph.coverage.push_back(picture.at(x, y) >> 24);
-    }
-    return glyph;
+void stroke(FT_Glyph& shape, int width) {
+    static FT_Stroker stroker = nullptr;
+    if (!stroker) FT_Stroker_New(library(), &stroker);
+    FT_Stroker_Set(stroker, width * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_Stroke(&shape, stroker, true);
 }
 
 Glyph render(char32_t character, int pixelSize, bool bold, int outline) {
-    TTF_Font* font = face(bold).at(pixelSize, outline);
-    int minX = 0;
-    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, nullptr, nullptr);
-    const Bitmap picture = Bitmap::take(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
-    return trimmed(picture, outline - std::min(minX, 0), TTF_FontAscent(font) - outline);
+    const FT_Face font = face(bold);
+    if (font->size->metrics.y_ppem != pixelSize) FT_Set_Pixel_Sizes(font, 0, pixelSize);
+    FT_Glyph shape = nullptr;
+    if (FT_Load_Char(font, character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(font->glyph, &shape) != 0) return {};
+    if (outline > 0) stroke(shape, outline);
+    Glyph glyph;
+    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
+        glyph = {drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
+        for (int y = 0; y < glyph.height; ++y) {
+            const uint8_t* row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
+            glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
+        }
+    }
+    FT_Done_Glyph(shape);
+    return glyph;
 }
 
 }  // namespace
@@ -88,9 +86,10 @@ float Fonts::advance(char32_t character, bool bold) {
     static std::unordered_map<char32_t, float> known[2];
     const auto [entry, isNew] = known[bold].try_emplace(character);
     if (isNew) {
-        int pixels = 0;
-        TTF_GlyphMetrics32(face(bold).at(kMeasuringSize, 0), character, nullptr, nullptr, nullptr, nullptr, &pixels);
-        entry->second = static_cast<float>(pixels) / kMeasuringSize;
+        const FT_Face font = face(bold);
+        FT_Fixed units = 0;
+        FT_Get_Advance(font, FT_Get_Char_Index(font, character), FT_LOAD_NO_SCALE, &units);
+        entry->second = static_cast<float>(units) / font->units_per_EM;
     }
     return entry->second;
 }
@@ -107,7 +106,7 @@ const Glyph& Fonts::glyph(char32_t character, int pixelSize, bool bold, int outl
 bool Fonts::isEmoji(char32_t character) {
     if (character < 0x2190 || (character >= 0x2E80 && character < 0x1F000)) return false;
     return TTF_GlyphIsProvided32(emojiFont(), character) &&
-           (character >= 0x1F000 || !TTF_GlyphIsProvided32(face(false).at(kMeasuringSize, 0), character));
+           (character >= 0x1F000 || FT_Get_Char_Index(face(false), character) == 0);
 }
 
 bool Fonts::isEmoji(std::string_view name) {

@@ -1,7 +1,5 @@
 #include "engine/Sprites.h"
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <map>
 #include <optional>
@@ -12,6 +10,7 @@
 namespace {
 
 constexpr Vec2 kEmojiSize{136, 128};
+constexpr float kHalfServesUpTo = 0.58f;
 
 // A PNG states its size in bytes 16 to 23.
 std::optional<Vec2> sizeOfPng(const std::string& file) {
@@ -38,7 +37,7 @@ std::optional<Sprite> lookUp(std::string_view name) {
 }  // namespace
 
 Bitmap Sprite::decode() const {
-    return file.empty() ? Fonts::emoji(name) : Bitmap::take(IMG_Load(file.c_str()));
+    return file.empty() ? Fonts::emoji(name) : Bitmap::readPng(file);
 }
 
 const Bitmap& Sprite::kept() const {
@@ -46,8 +45,15 @@ const Bitmap& Sprite::kept() const {
     return _source;
 }
 
+// The build bakes a large picture at half its size as well, which is four times quicker to read.
 Bitmap Sprite::pixelsAt(int width, int height) const {
-    return decode().resized(width, height);
+    Bitmap source;
+    if (!file.empty() && width <= size.x * kHalfServesUpTo && height <= size.y * kHalfServesUpTo) {
+        source = Bitmap::readPng(file + ".half");
+    }
+    if (source.pixels.empty()) source = decode();
+    if (source.width == width && source.height == height) return source;
+    return source.resized(width, height);
 }
 
 float Sprite::alphaAt(Vec2 share) const {

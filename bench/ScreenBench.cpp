@@ -1,0 +1,117 @@
+// What every screen costs on a late save, drawn in software at 540x960. All times are milliseconds: `open` is the
+// slowest frame while the screen opens, `logic` a frame before drawing, and `frame` one with its drawing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "drive/Driver.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "sim/Simulation.h"
+#include "support/TempDir.h"
+#include "util/Random.h"
+
+namespace {
+
+constexpr double kLateDays = 100;
+constexpr int kOpeningFrames = 30;
+constexpr int kMeasuredFrames = 600;
+
+struct Screen {
+    const char* name;
+    const char* approach;  // commands that lead to the door
+    const char* door;      // what is tapped to open it
+    const char* play = "";
+};
+
+const Screen kScreens[] = {
+    {"home", "tap 电脑", "主页"},        {"businesses", "", "#tabButton0"}, {"upgrades", "", "#tabButton1"},
+    {"achievements", "", "#tabButton3"}, {"computer", "", "#tabButton4"},   {"capsules", "tap 电脑", "#game1/button"},
+};
+
+template <class Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> times, size_t percent) {
+    std::ranges::sort(times);
+    return times[(times.size() - 1) * percent / 100];
+}
+
+double residentMegabytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+// Makes the folder the data folder, with a copy of the late save in it.
+void useLateSave(const TempDir& folder) {
+    static const TempDir late;
+    if (std::filesystem::is_empty(late.path())) Simulation{.days = kLateDays, .outFolder = late.path()}.run();
+    std::filesystem::copy(late.path(), folder.path(), std::filesystem::copy_options::recursive);
+    Paths::setDataDir(folder.path());
+    Clock::UseSystem();
+    Clock::Fix(Clock::Now());
+    Random::Seed(1);
+}
+
+double openingTime(Driver& driver, const std::string& door) {
+    const Vec2 point = driver.pointOf(door);
+    driver.press(point);
+    driver.release(point);
+    double slowest = 0;
+    for (int i = 0; i < kOpeningFrames; ++i) {
+        slowest = std::max(slowest, millisecondsOf([&] {
+                               driver.frame();
+                               driver.draw();
+                           }));
+    }
+    return slowest;
+}
+
+void measureScreen(benchmark::State& state, const Screen& screen) {
+    const TempDir folder;
+    useLateSave(folder);
+    Driver driver;
+    driver.run("until 离线收益X ; wait 0.3 ; tap #offlineOK ; wait 10");
+    driver.run(screen.approach);
+    driver.wait(0.5);
+    driver.draw();
+    state.counters["open"] = openingTime(driver, screen.door);
+    driver.run(screen.play);
+
+    std::vector<double> logic, whole;
+    for (auto _ : state) {
+        logic.push_back(millisecondsOf([&] { driver.frame(); }));
+        whole.push_back(logic.back() + millisecondsOf([&] { driver.draw(); }));
+    }
+    state.counters["logic"] = percentile(logic, 50);
+    state.counters["logic_p99"] = percentile(logic, 99);
+    state.counters["frame"] = percentile(whole, 50);
+    state.counters["resident_MB"] = residentMegabytes();
+}
+
+// From nothing to the first drawn frame; the process's own start and the window are not part of it.
+void launch(benchmark::State& state) {
+    const TempDir folder;
+    useLateSave(folder);
+    for (auto _ : state) Driver().draw();
+}
+BENCHMARK(launch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Screen& screen : kScreens) {
+        benchmark::RegisterBenchmark((std::string("screen/") + screen.name).c_str(), measureScreen, screen)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kMeasuredFrames);
+    }
+    return true;
+}();
+
+}  // namespace
