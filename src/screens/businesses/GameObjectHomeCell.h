@@ -1,0 +1,29 @@
+// A business's row on the home screen.
+#pragma once
+
+#include "screens/businesses/BusinessRow.h"
+
+class GameObjectHomeCell : public BusinessRow {
+public:
+    using BusinessRow::BusinessRow;
+
+    void OnClickBuy() { buy("mainbuy"); }
+
+private:
+    void onStart() override;
+    void onUpdate(float) override;
+    void showLock(Standing now);
+    void showSparkles(bool shown);
+
+    Image* _tile = find<Image>("tile");
+    Image* _icon = find<Image>("icon");
+    Text* _level = find<Text>("level");
+    Text* _name = find<Text>("name");
+    Text* _income = find<Text>("income");
+    Node* gameObjectUnLock = find("gameObjectUnLock");
+    Node* gameObjectMoneyAnimator = find("gameObjectMoneyAnimator");
+    Node* gameObjectBuff = find("gameObjectBuff");
+    Animator* animatorBuff = findComponent<Animator>("gameObjectBuff");
+    float _lockedBlur = node.attributes().number("locked-blur");
+    float _tileTint = node.attributes().number("tile-tint");
+};
