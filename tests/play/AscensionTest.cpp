@@ -26,8 +26,9 @@ protected:
         wait(0.3);
     }
     void open() {
-        HomeCanvasMgr::Instance->OpenEvelution();
-        wait(0.3);
+        openMenu();
+        press("#menuAscension");
+        press("前往飞升");
     }
     void select(const std::string& name) {
         press("#" + name + "/button");
@@ -40,10 +41,11 @@ protected:
         press("#" + name + "/button");
         press("确定");
     }
-    void leaveChallenge() {
+    void leaveChallenge(const std::string& way) {
         wait(2);
-        game().NewChallengeSave(enChallengeMode::CM_Free);
-        wait(0.3);
+        press("#btnChallenge");
+        press(way);
+        if (sees("确定要放弃挑战")) press("确定");
         press("#offlineOK");
     }
 
@@ -207,7 +209,7 @@ TEST_F(AscensionPlay, AChallengeIsLeftOrWonWithTheFreePlayGameIntact) {
     EXPECT_EQ(game().modeChallenge, mode);
     EXPECT_LT(game().MyMoney(), money);
     EXPECT_FALSE(record(root).Own);
-    leaveChallenge();
+    leaveChallenge("放弃挑战");
     expectFreePlay();
     EXPECT_FALSE(game().isOwnHonor(challenge.honor));
 
@@ -217,7 +219,7 @@ TEST_F(AscensionPlay, AChallengeIsLeftOrWonWithTheFreePlayGameIntact) {
     earnPoints(10);
     run("until 挑战模式任务已完成！");
     press("确定");
-    leaveChallenge();
+    leaveChallenge("完成挑战");
     expectFreePlay();
     EXPECT_TRUE(game().isOwnHonor(challenge.honor));
 

@@ -11,8 +11,8 @@ protected:
     static RoleGoldBeeSave& today() { return game().roleGoldBeeSave; }
 
     void open() {
-        HomeCanvasMgr::Instance->OpenPlantPanel();
-        wait(0.3);
+        openMenu();
+        run("tap #menuPlant ; wait 0.3");
     }
     void skip(int64_t seconds) { run(fmt::format("skip {} ; wait 0.5", seconds)); }
     int beansShown() {

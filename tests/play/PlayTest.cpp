@@ -49,6 +49,10 @@ void PlayTest::openOptions() {
     wait(0.3);
 }
 
+void PlayTest::openMenu() {
+    if (driver->find("#btnShowMenu")) run("tap #btnShowMenu ; wait 0.5");
+}
+
 void PlayTest::openMiniGame(emHouseObject key) {
     const auto* business = firstRowWith(tables().configHouse.trees, &ConfigHouseObject::minigame, key);
     if (game().amountHouse(business->name) == 0) game().addHouse(business->name, 1, false);

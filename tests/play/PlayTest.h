@@ -32,6 +32,8 @@ protected:
     bool heard(const std::string& effect);
 
     void openOptions();
+    // Unfolds the home tab's side menu, unless it is open.
+    void openMenu();
     // Gives the first unit of the business that carries the game, and taps the game's icon on the computer tab.
     void openMiniGame(emHouseObject key);
 
