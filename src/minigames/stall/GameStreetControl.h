@@ -1,0 +1,67 @@
+// The street stall's screen: the goods, the rows that are open, and the cash boxes from which the takings are
+// collected.
+#pragma once
+
+#include "minigames/MiniGameScreen.h"
+#include "minigames/stall/GameObjectStreetCashier.h"
+#include "minigames/stall/GameStreetStall.h"
+#include "minigames/stall/GameStreetStallFree.h"
+#include "minigames/stall/PerfabsUpgradeStreetItem.h"
+#include "minigames/stall/PrafabLabelStreet.h"
+#include "minigames/stall/itemDataGameStreet.h"
+#include "util/Signal.h"
+
+class GameStreetControl : public MiniGameScreen {
+public:
+    using MiniGameScreen::MiniGameScreen;
+
+    // Filled once, when the screen is made; labels and customers point into it.
+    std::vector<itemDataGameStreet> listItemDataStreet;
+    int32_t multiple = 1;  // the units that a tap on a label buys
+
+    // Puts a sale into a cash box.
+    void addSitMoney(const HugeInt& money, const HugeInt& profit, size_t box);
+    // Counts and shows money that the player has been paid already.
+    void addMoney(const HugeInt& money, const HugeInt& profit, Vec2 canvasPoint);
+    void showTapEffect(emCustomerClass customerClass, Vec2 canvasPoint);
+    void onClickOpenStreetSit(const std::string& upgradeName);
+
+private:
+    void onCreate() override;
+    void onUpdate(float) override;
+    void onDestroy() override { settleBoxes(); }
+
+    void openGoods();
+    void bindRows();
+    void bindCashiers();
+    void bindUpgrades();
+    void reload();
+    void showProfit();
+    void ToggleChange(int32_t value);
+    void OnEventTriggerTouch(const PointerEvent& event);
+    void OnEventStreetCashier(GameObjectStreetCashier& box);
+    void settleBoxes();
+    void OnClickUpgradePanle(bool open);
+    void OnEventUpgradeEnd();
+
+    Text* txtMoneyGame = find<Text>("footer/summary");
+    std::vector<GameStreetStall*> objGameStreetStalls = findComponents<GameStreetStall>("row");
+    // The first row is always open, so these begin with the second.
+    std::vector<GameStreetStallFree*> objGameStreetStallsFree = findComponents<GameStreetStallFree>("vacant");
+    std::vector<Node*> objGameStreetBack = findAll("scenery");
+    std::vector<GameObjectStreetCashier*> gameObjectStreetCashier = findComponents<GameObjectStreetCashier>("box");
+    std::vector<PrafabLabelStreet*> prafabLabelStreet = findComponents<PrafabLabelStreet>("goods");
+    std::vector<PerfabsUpgradeStreetItem*> listPerfabsUpgradeStreetItem =
+        findComponents<PerfabsUpgradeStreetItem>("track");
+    Node* gameObjectUpgrade = find("gameObjectUpgrade");
+    Node* imageAutoSell = find("imageAutoSell");
+    Node* gameObjectMoneyTarget = find("moneyBar/coin");
+    Node* objEffectLayer = find("objEffectLayer");
+    const Template& perfabMoney = Layouts::named("ObjectAddMoney60");
+    const Template& perfabRicherClick = Layouts::named("StallRicherClick");
+    const Template& perfabGhostClick = Layouts::named("StallGhostClick");
+    const Template& perfabCatClick = Layouts::named("StallCatClick");
+
+    HugeInt _money;  // the profit collected during this visit
+    Subscription _finalSave;
+};

@@ -1,0 +1,18 @@
+#include "minigames/stall/itemDataGameStreet.h"
+
+#include "ui/Game.h"
+
+void itemDataGameStreet::calculate() {
+    active = active || jsonData->int_house <= game().amountHouse(jsonData->key_house);
+}
+
+int32_t itemDataGameStreet::amount() const {
+    const RoleItemStreet* roleData = game().findItemStreet(jsonData->name, false);
+    return roleData ? std::max(roleData->amount, 0) : 0;
+}
+
+int64_t itemDataGameStreet::wantAmount() const {
+    int64_t sum = 0;
+    for (const auto& [customer, count] : mapCustomerBaseAmount) sum += count;
+    return sum;
+}
