@@ -76,11 +76,12 @@ void PhysicsWorld::reportContacts() {
     for (const Contact& contact : now) {
         const auto takesPart = [](const Body* body) { return body->_body && body->node.isShown(); };
         if (!takesPart(contact.first) || !takesPart(contact.second)) continue;
-        const bool isNew = !isKnown(contact);
-        if (isNew) _contacts.insert(placeOf(contact), contact);
-        const auto handler = isNew ? &Body::onEnter : &Body::onStay;
-        tell(*contact.first, handler, *contact.second);
-        if (isKnown(contact)) tell(*contact.second, handler, *contact.first);
+        if (!isKnown(contact)) {
+            if (reportEntry(contact)) _contacts.insert(placeOf(contact), contact);
+            continue;
+        }
+        tell(*contact.first, &Body::onStay, *contact.second);
+        if (isKnown(contact)) tell(*contact.second, &Body::onStay, *contact.first);
     }
     for (const Contact& contact : std::vector(_contacts)) {
         if (std::ranges::binary_search(now, contact.key, {}, &Contact::key) || !isKnown(contact)) continue;
@@ -88,6 +89,18 @@ void PhysicsWorld::reportContacts() {
         tell(*contact.first, &Body::onExit, *contact.second);
         tell(*contact.second, &Body::onExit, *contact.first);
     }
+}
+
+// Both sides hear of a meeting, even if the first to hear of it leaves at once; false when one has left.
+bool PhysicsWorld::reportEntry(const Contact& contact) {
+    Body& first = *contact.first;
+    Body& second = *contact.second;
+    tell(first, &Body::onEnter, second);
+    tell(second, &Body::onEnter, first);
+    if (first._body && second._body) return true;
+    if (first._body) tell(first, &Body::onExit, second);
+    if (second._body) tell(second, &Body::onExit, first);
+    return false;
 }
 
 void PhysicsWorld::remove(Body& body) {

@@ -32,6 +32,7 @@ private:
 
     std::vector<Contact> touching() const;
     void reportContacts();
+    static bool reportEntry(const Contact& contact);
     void remove(Body& body);
     uint16_t layerBits(const std::vector<std::string>& names);
 

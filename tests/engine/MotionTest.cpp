@@ -86,6 +86,21 @@ TEST_F(MotionTest, TriggersReportEnterStayAndExitAlsoWhenTheOtherIsDestroyed) {
     EXPECT_THAT(reports, ElementsAre("enter rock", "stay rock", "exit rock", "enter rock", "exit rock"));
 }
 
+TEST_F(MotionTest, BothSidesHearOfAMeetingThoughOneLeavesOnHearingOfIt) {
+    show(R"(<physics/>
+            <node name="first" w="100" h="100"><body><circle/></body></node>
+            <node name="second" x="300" w="100" h="100"><body><circle/></body></node>)");
+    std::vector<std::string> reports;
+    Body& first = *find("first")->component<Body>();
+    Body& second = *find("second")->component<Body>();
+    first.onEnter = [&](Node&) { first.setEnabled(false); };
+    second.onEnter = [&](Node&) { reports.push_back("enter"); };
+    second.onExit = [&](Node&) { reports.push_back("exit"); };
+    second.node.position.x = 0;
+    frames(3);
+    EXPECT_THAT(reports, ElementsAre("enter", "exit"));
+}
+
 TEST_F(MotionTest, ADynamicBodyFallsOntoAWallEvenThroughASlowFrame) {
     show(R"(<physics/>
             <node name="ball" y="400" w="40" h="40"><body kind="dynamic"><circle/></body></node>
