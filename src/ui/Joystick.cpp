@@ -21,8 +21,8 @@ void Joystick::press(const PointerEvent& event) {
 void Joystick::drag(const PointerEvent& event) {
     if (event.finger != _finger) return;
     const Vec2 offset = _base->fromCanvas(event.position);
-    _direction = offset.normalized();
-    _knob->position = _direction * std::min(offset.length(), (_base->size().x - _knob->size().x / 2) / 2);
+    _direction = offset.length() > _deadZone ? offset.normalized() : Vec2{};
+    _knob->position = offset.normalized() * std::min(offset.length(), (_base->size().x - _knob->size().x / 2) / 2);
     if (onSteer) onSteer(_direction);
 }
 

@@ -13,7 +13,7 @@ public:
     std::function<void(Vec2 direction)> onSteer;
 
     bool isHeld() const { return _finger.has_value(); }
-    // Of length 1, or zero before the finger has moved.
+    // Of length 1, or zero while the finger is within the layout's `dead-zone` of where it went down.
     Vec2 direction() const { return _direction; }
     // Lets go of the finger.
     void release();
@@ -26,6 +26,7 @@ private:
 
     Node* _base = find("base");
     Node* _knob = find("knob");
+    float _deadZone = node.attributes().number("dead-zone");
     std::optional<int> _finger;
     Vec2 _direction;
 };
