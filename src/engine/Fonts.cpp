@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftstroke.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kSimplifiedChineseFace = 2;
 constexpr size_t kMaxCachedGlyphs = 12000;
-// FreeType counts lengths in 64ths of a pixel.
-constexpr int kSubpixels = 64;
 
 std::string pathOf(const std::string& file) {
     for (const char* folder : {"opentype/noto", "truetype/noto", "noto-cjk", "noto"}) {
@@ -53,29 +51,42 @@ TTF_Font* emojiFont() {
     return font;
 }
 
-void stroke(FT_Glyph& shape, int width) {
-    static FT_Stroker stroker = nullptr;
-    if (!stroker) FT_Stroker_New(library(), &stroker);
-    FT_Stroker_Set(stroker, width * kSubpixels, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_Stroke(&shape, stroker, true);
-}
-
-Glyph render(char32_t character, int pixelSize, bool bold, int outline) {
+Glyph render(char32_t character, int pixelSize, bool bold) {
     const FT_Face font = face(bold);
     if (font->size->metrics.y_ppem != pixelSize) FT_Set_Pixel_Sizes(font, 0, pixelSize);
-    FT_Glyph shape = nullptr;
-    if (FT_Load_Char(font, character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(font->glyph, &shape) != 0) return {};
-    if (outline > 0) stroke(shape, outline);
-    Glyph glyph;
-    if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(shape);
-        glyph = {drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
-        for (int y = 0; y < glyph.height; ++y) {
-            const uint8_t* row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
-            glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
+    if (FT_Load_Char(font, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
+    const FT_Bitmap& drawn = font->glyph->bitmap;
+    Glyph glyph{font->glyph->bitmap_left,
+                font->glyph->bitmap_top,
+                static_cast<int>(drawn.width),
+                static_cast<int>(drawn.rows),
+                {}};
+    for (int y = 0; y < glyph.height; ++y) {
+        const uint8_t* row = drawn.buffer + y * drawn.pitch;
+        glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.width);
+    }
+    return glyph;
+}
+
+// One pixel fatter all round: towards the four sides, and towards the corners too if asked.
+Glyph fattened(const Glyph& thin, bool towardsCorners) {
+    Glyph fat{thin.left - 1, thin.top + 1, thin.width + 2, thin.height + 2, {}};
+    fat.coverage.resize(static_cast<size_t>(fat.width) * fat.height);
+    for (int shift = 0; shift < 9; ++shift) {
+        const int dx = shift % 3, dy = shift / 3;
+        if (dx != 1 && dy != 1 && !towardsCorners) continue;
+        for (int y = 0; y < thin.height; ++y) {
+            const uint8_t* from = thin.coverage.data() + y * thin.width;
+            uint8_t* to = fat.coverage.data() + (y + dy) * fat.width + dx;
+            for (int x = 0; x < thin.width; ++x) to[x] = std::max(to[x], from[x]);
         }
     }
-    FT_Done_Glyph(shape);
+    return fat;
+}
+
+// Taking the two kinds of step in turn grows a nearly round edge.
+Glyph outlined(Glyph glyph, int outline) {
+    for (int step = 0; step < outline; ++step) glyph = fattened(glyph, step % 2 == 1);
     return glyph;
 }
 
@@ -99,7 +110,7 @@ const Glyph& Fonts::glyph(char32_t character, int pixelSize, bool bold, int outl
     if (cache.size() > kMaxCachedGlyphs) cache.clear();
     const uint64_t key = uint64_t(character) << 32 | uint64_t(pixelSize) << 16 | uint64_t(outline) << 1 | bold;
     const auto [entry, isNew] = cache.try_emplace(key);
-    if (isNew) entry->second = render(character, pixelSize, bold, outline);
+    if (isNew) entry->second = outlined(render(character, pixelSize, bold), outline);
     return entry->second;
 }
 

@@ -19,7 +19,7 @@ namespace Fonts {
 
 // In ems. It is the same at every size, so text breaks alike in every window.
 float advance(char32_t character, bool bold);
-// With an outline above 0, the picture of a stroke that many pixels wide around the character. The reference lasts
+// With an outline above 0, the character is that many pixels fatter all round. The reference lasts
 // until the next call.
 const Glyph& glyph(char32_t character, int pixelSize, bool bold, int outline);
 

@@ -79,8 +79,10 @@ TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhat
     EXPECT_EQ(screen->fallDownRole->node.position.x, 0) << "no steering on the start panel";
     tap("#start");
     wait(3.1);
-    dodgeFor(12);
     const auto payout = [this] {
+        screen->fallDownRole->node.position.x = 5000;
+        wait(12);
+        screen->fallDownRole->node.position.x = 0;
         HugeInt before;
         while (running()) {
             before = moneyWithoutIncome();
@@ -88,6 +90,7 @@ TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhat
         }
         return game().MyMoney() - before;
     };
+    // The character stands aside for a while to score, and then stays put until it is hit.
     const HugeInt first = payout();
     ASSERT_GT(first, 0);
     EXPECT_EQ(first, total());
@@ -95,7 +98,6 @@ TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhat
     run("wait 0.3 ; tap #revive");
     watchAd();
     ASSERT_TRUE(running());
-    dodgeFor(screen->timeGame + 8);
     const HugeInt second = payout();
     EXPECT_EQ(second, total() - first);
     wait(0.3);

@@ -15,6 +15,7 @@ constexpr float kCountdown = 3;
 constexpr float kRouletteStep = 0.2f;
 constexpr float kPickAt = 1;
 constexpr float kScoreHeight = 100;
+constexpr float kScoreSpread = 380;  // keeps a long amount on the screen
 
 std::string units(const HugeInt& amount) {
     return Zentavo::FormatToStringCNUNIT(amount);
@@ -161,8 +162,8 @@ void GameFallDown::onFlyOverland(FallDownFly& fly, FallDownFly::Report code) {
     if (gameFallDownStatus != GFS_Gaming) return;
     moneyGame += fly.gameFallDownHouse->roleHouseObject->bigSecondMoney;
     _score->setText("成绩:" + units(moneyGame));
-    auto* amount = spawn<ObjectAddMoney60>("ObjectAddMoney60", _moneyLayer);
-    amount->node.position = {fly.node.position.x, kScoreHeight};
+    auto* amount = spawn<ObjectAddMoney60>("DodgeAmount", _moneyLayer);
+    amount->node.position = {std::clamp(fly.node.position.x, -kScoreSpread, kScoreSpread), kScoreHeight};
     amount->play(moneyGame, 1, 2);
 }
 
