@@ -3,7 +3,6 @@
 #include "engine/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "shell/MainCanvasControl.h"
 #include "util/Random.h"
 
 PlayTest::PlayTest() {
@@ -45,8 +44,8 @@ bool PlayTest::heard(const std::string& effect) {
 }
 
 void PlayTest::openOptions() {
-    MainCanvasControl::instance->OpenPanelOption();
-    wait(0.3);
+    openMenu();
+    run("tap 设置 ; wait 0.3");
 }
 
 void PlayTest::openMenu() {
