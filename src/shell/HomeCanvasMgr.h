@@ -33,6 +33,8 @@ public:
     void BackHome(bool bOpenHome, bool bgm);
     bool tabsAreShown() const { return _tabBar->isActive(); }
 
+    // Moves a tab's dialog above the tab bar, so that it dims and blocks the bar too.
+    void raiseAboveTabs(Node& dialog) { dialog.moveTo(*PanelOther); }
     void OpenPlantPanel();
     void OpenEvelution();
     void TransferStatus();

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "shell/HomeCanvasMgr.h"
 #include "util/Random.h"
 
 PlayTest::PlayTest() {
@@ -41,6 +42,13 @@ void PlayTest::watchAd() {
 bool PlayTest::heard(const std::string& effect) {
     const std::string* clip = tables().configSoundEffect.SoundEffect(effect);
     return clip && std::erase(_clips, *clip) > 0;
+}
+
+void PlayTest::switchChallenge(enChallengeMode mode) {
+    ASSERT_TRUE(game().NewChallengeSave(mode));
+    HomeCanvasMgr::Instance->refreshAfterStateChange();
+    wait(0.3);
+    if (sees("离线收益X")) tap("#offlineOK");
 }
 
 void PlayTest::openOptions() {

@@ -31,6 +31,8 @@ protected:
     // Whether the effect of that name has been played since this was last asked about it.
     bool heard(const std::string& effect);
 
+    // Enters a challenge, or leaves it with CM_Free, without going through the ascension screen.
+    void switchChallenge(enChallengeMode mode);
     void openOptions();
     // Unfolds the home tab's side menu, unless it is open.
     void openMenu();

@@ -1,6 +1,7 @@
 #include "screens/businesses/AgencyCavansScene.h"
 
 #include "shell/AudioManager.h"
+#include "shell/HomeCanvasMgr.h"
 #include "ui/Game.h"
 #include "util/VKUtils.h"
 
@@ -24,12 +25,13 @@ REGISTER_COMPONENT(AgencyCavansScene);
 void AgencyCavansScene::onStart() {
     for (RoleHouseObject* house : game().treeRoleHouseObject) {
         auto* row = spawn<ObjectAgency>(_rowTemplate, _list->content());
-        row->roleHouseObject = house;
+        row->bind(*house);
         row->callback = [this](ObjectAgency& tapped) { OnEventUpgradeLevel(tapped); };
     }
     _list->onScroll = [this](Vec2 position) { OnScrollViewChange(position); };
     onTap(_levelUp, [this] { OnClickUpgradeLevel(); });
     onTap("gameObjectUpgradeLevel/close", [this] { gameObjectUpgradeLevel->setActive(false); });
+    HomeCanvasMgr::Instance->raiseAboveTabs(*gameObjectUpgradeLevel);
     review();
 }
 
@@ -47,7 +49,7 @@ void AgencyCavansScene::OnEventUpgradeLevel(ObjectAgency& row) {
 }
 
 void AgencyCavansScene::OpenUpgrade() {
-    const RoleHouseObject& house = *objectAgencyUpgrade->roleHouseObject;
+    const RoleHouseObject& house = objectAgencyUpgrade->house();
     const int64_t level = house.houseDataGame.level;
     gameObjectUpgradeLevel->setActive(true);
     _title->setText(house.name + highlighted(fmt::format("Lv{}", level)));
@@ -65,7 +67,7 @@ void AgencyCavansScene::OpenUpgrade() {
 
 void AgencyCavansScene::OnClickUpgradeLevel() {
     if (!objectAgencyUpgrade) return;
-    if (game().buyHouseLevel(*objectAgencyUpgrade->roleHouseObject)) {
+    if (game().buyHouseLevel(objectAgencyUpgrade->house())) {
         playEffect("BeaUp");
         _cheer->play("cheer");
     }

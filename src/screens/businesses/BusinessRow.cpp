@@ -3,6 +3,11 @@
 #include "shell/AudioManager.h"
 #include "ui/Game.h"
 
+void BusinessRow::bind(RoleHouseObject& house) {
+    roleHouseObject = &house;
+    node.name = house.name;
+}
+
 BusinessRow::Standing BusinessRow::standing() const {
     if (roleHouseObject->active) return Standing::Unlocked;
     const RoleHouseObject* previous = roleHouseObject->previous;

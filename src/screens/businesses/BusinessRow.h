@@ -12,7 +12,9 @@ class BusinessRow : public objectScrollView {
 public:
     using objectScrollView::objectScrollView;
 
-    RoleHouseObject* roleHouseObject = nullptr;
+    // The row takes the business's name.
+    void bind(RoleHouseObject& house);
+    RoleHouseObject& house() const { return *roleHouseObject; }
 
 protected:
     // Of the locked businesses, only the next one gives away its name and price.
@@ -28,6 +30,7 @@ protected:
     void buy(const std::string& sound);
     Color baseColor() const;
 
+    RoleHouseObject* roleHouseObject = nullptr;
     Button* btnBuy = find<Button>("btnBuy");
 
 private:

@@ -39,6 +39,7 @@ void GameObjectHomeCell::onUpdate(float) {
 void GameObjectHomeCell::showLock(Standing now) {
     const bool locked = now != Standing::Unlocked;
     dynamic_cast<Image&>(node).grey = _tile->grey = _icon->grey = locked;
+    _name->opacity = locked ? _lockedNameOpacity : 1;
     _icon->blur = locked ? _lockedBlur : 0;
     gameObjectUnLock->setActive(now == Standing::Secret);
 }

@@ -25,5 +25,6 @@ private:
     Node* gameObjectBuff = find("gameObjectBuff");
     Animator* animatorBuff = findComponent<Animator>("gameObjectBuff");
     float _lockedBlur = node.attributes().number("locked-blur");
+    float _lockedNameOpacity = node.attributes().number("locked-name-opacity");
     float _tileTint = node.attributes().number("tile-tint");
 };

@@ -20,7 +20,7 @@ REGISTER_COMPONENT(HomeADPanel);
 
 void HomeADPanel::onStart() {
     onTap("btnAD", [this] { onClickAD(); });
-    onTap("objADPanel/close", [this] { onADClickClose(); });
+    onTap(objADPanel->find("close"), [this] { onADClickClose(); });
     for (PerfabsADClock* clock : perfabsADClock) {
         clock->callback = [this](PerfabsADClock& tapped) { OnEventADClock(tapped); };
     }

@@ -2,6 +2,8 @@
 
 #include "engine/Stage.h"
 #include "screens/businesses/GameObjectHomeCell.h"
+#include "shell/HomeCanvasMgr.h"
+#include "shell/MainCanvasControl.h"
 #include "ui/Game.h"
 
 namespace {
@@ -23,13 +25,17 @@ void HomeCanvasScene::onStart() {
     calculateADMaxTime();
     fitHouseList();
     for (RoleHouseObject* house : game().treeRoleHouseObject) {
-        spawn<GameObjectHomeCell>(_rowTemplate, _houses->content())->roleHouseObject = house;
+        spawn<GameObjectHomeCell>(_rowTemplate, _houses->content())->bind(*house);
     }
+    for (Node* panel : find("panels")->children()) HomeCanvasMgr::Instance->raiseAboveTabs(*panel);
+    onTap(_testPanel->find("close"), [this] { clickCloseTestPanel(); });
     node.layOut();
     _bubble->park();
 }
 
 void HomeCanvasScene::onUpdate(float) {
+    // A deed used in the bag changes the skin while this tab stays shown beneath it.
+    SwitchLayerHome(game().skinMap);
     fitHouseList();
     showGuestHint();
     textHouseTotal->setText(fmt::format("店铺总数:{}", game().totalHouseCount));
@@ -50,6 +56,10 @@ void HomeCanvasScene::calculateADMaxTime() {
     SwitchLayerHome(game().skinMap);
     showGuestHint();
     game().countADOpen = tables().configAD.countADOpen + std::ssize(game().ownedEvolution(emEvolution::EP_ADCountMore));
+}
+
+void HomeCanvasScene::OnClickBook() {
+    MainCanvasControl::instance->addUpMessage("这是一条测试消息");
 }
 
 void HomeCanvasScene::InitBubbles() {

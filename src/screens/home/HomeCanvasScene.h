@@ -18,6 +18,11 @@ public:
     void InitBubbles() override;
     void SwitchLayerHome(int layer) override { _skins->SwitchLayerHome(layer); }
 
+    // For testing; no button leads to the first two.
+    void OnClickBook();
+    void clickActivity() { _testPanel->setActive(true); }
+    void clickCloseTestPanel() { _testPanel->setActive(false); }
+
 private:
     void onCreate() override { Instance = this; }
     void onShow() override;
@@ -32,5 +37,6 @@ private:
     Node* panelHouseList = find("panelHouseList");
     ScrollArea* _houses = find<ScrollArea>("houses");
     Text* textHouseTotal = find<Text>("textHouseTotal");
+    Node* _testPanel = find("testPanel");
     const Template& _rowTemplate = Layouts::named("GameObjectHomeCell");
 };

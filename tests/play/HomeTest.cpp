@@ -1,0 +1,221 @@
+#include "platform/Clock.h"
+#include "play/PlayTest.h"
+#include "screens/home/HomeTapping.h"
+#include "screens/home/PerfabsADClock.h"
+#include "shell/ADManager.h"
+#include "shell/HomeCanvasMgr.h"
+
+using enum enChallengeMode;
+
+namespace {
+
+constexpr Vec2 kStall{540, 600};
+
+class HomeTest : public PlayTest {
+protected:
+    HomeTest() { enterHome(); }
+
+    void own(size_t business, int64_t units) {
+        game().addHouse(game().treeRoleHouseObject[business]->name, units, false);
+        game().updateMoney();
+        wait(0.1);
+    }
+    void touchFor(int frames) {
+        driver->press(kStall);
+        driver->release(kStall);
+        wait(frames * Driver::kStep);
+    }
+    HomeTapping& tapping() { return shown<HomeTapping>("tabPanel2"); }
+
+    // One letter a clock: Locked, Over, Running, Playable, Waiting.
+    std::string clocks() {
+        std::string states;
+        for (int i = 0; i < 6; ++i) states += "LORPW"[shown<PerfabsADClock>(fmt::format("clock{}", i)).status];
+        return states;
+    }
+    void openClocks() {
+        tables().configAD.countADOpen = 4;
+        HomeCanvasMgr::Instance->refreshAfterStateChange();
+        run("tap 翻倍收益 ; wait 0.3");
+    }
+    void watchClock(int multiplier) {
+        tap(fmt::format("#clock{}/button", multiplier - 2));
+        watchAd();
+    }
+    void endAdBuff() {
+        game().roleItemBufferAD->time = 0.01;
+        wait(1.2);
+    }
+};
+
+TEST_F(HomeTest, ANewcomerFollowsTheHintTapsAndBuysTheFirstBusiness) {
+    const RoleHouseObject& first = *game().treeRoleHouseObject[0];
+    EXPECT_TRUE(driver->find("#gameObjectGuest"));
+    for (int taps = 0; taps < 1000 && !game().canBuyHouse(first); ++taps) driver->tap(kStall);
+    EXPECT_FALSE(driver->find("#gameObjectGuest"));
+    tap("#" + first.name + "/btnBuy");
+    EXPECT_TRUE(heard("mainbuy"));
+    EXPECT_TRUE(sees(first.name + "X1"));
+    EXPECT_TRUE(sees("店铺总数:1"));
+    EXPECT_GT(game().MyIncreaseMoney(), 0);
+
+    wait(3);
+    for (const char* leftOver : {"#HomeTapBurst", "#HomeTapAmount", "#HomeDropCoin"}) {
+        EXPECT_FALSE(driver->find(leftOver)) << leftOver;
+    }
+}
+
+TEST_F(HomeTest, TapsAreLockedBrieflyAndTheBurstGrowsWithTheCombo) {
+    touchFor(2);
+    touchFor(16);
+    EXPECT_EQ(game().Selfclick, 1);
+    for (const int burst : {1, 2, 2, 3, 3, 3, 3, 4}) {
+        touchFor(18);
+        EXPECT_EQ(tapping().burstCount, burst);
+    }
+    wait(0.3);
+    touchFor(1);
+    EXPECT_EQ(tapping().countClick, 1);
+    EXPECT_EQ(tapping().burstCount, 1);
+    EXPECT_EQ(game().SelfclickOneTimeMax, 9);
+}
+
+TEST_F(HomeTest, OnlyTheUnlockedFingersPayAndACriticalTapLooksDifferent) {
+    game().TouchfingerCount = 1;
+    game().SelfDouble = 3;
+    game().SelfDoublePercent = 10000;
+    game().roleAudioSave.bCloseParticle = true;
+    const HugeInt perTap = game().bigMoneyClick();
+    for (int finger = 0; finger < 3; ++finger) driver->press(kStall + Vec2{40.f * finger, 0}, finger);
+    driver->frame();
+    EXPECT_EQ(game().MyMoney(), perTap * 3 * 2);
+    EXPECT_EQ(driver->find("#gameObjectMoney2")->childCount(), 2);
+    EXPECT_FALSE(driver->find("#HomeTapBurst"));
+}
+
+TEST_F(HomeTest, WhereHandsEarnNothingTheRobotStillTaps) {
+    switchChallenge(CM_ChallengeMode_V5);
+    driver->tap(kStall);
+    EXPECT_EQ(game().MyMoney(), 0);
+
+    const auto* robot =
+        firstRowWith(tables().configBuffer.trees, &ConfigGameBufferItem::_class, emGameBufferItem::Auto_Click);
+    game().addGameBuffer(robot->name, 100);
+    wait(std::stod(robot->times) * 9.5);
+    EXPECT_EQ(game().MyMoney(), game().bigMoneyClick() * 10);
+    EXPECT_EQ(game().Selfclick, 0);
+}
+
+TEST_F(HomeTest, ABubbleNeedsIncomePaysItsRowAndCannotBePoppedTwice) {
+    const auto inSight = [&] { return std::ranges::count(driver->buttons(), driver->find("#bubble")) > 0; };
+    const double toMiddle = tables().configBubblesGame.timeMove / 2;
+    wait(toMiddle);
+    EXPECT_FALSE(inSight());
+
+    tables().configBubblesGame.trees = {
+        {.kind = emBubbles::BG_Money, .name = "红包", .key = "", .icon = "🧧", .value = 1000}};
+    own(0, 1);
+    wait(toMiddle);
+    const HugeInt before = game().MyMoney();
+    tap("#bubble");
+    EXPECT_EQ((game().MyMoney() - before) / (game().MoneySeconds * 1000), 1);
+    EXPECT_EQ(game().countHomeClickPops, 1);
+
+    wait(toMiddle);
+    own(0, -1);
+    tap("#bubble");
+    EXPECT_FALSE(inSight());
+}
+
+TEST_F(HomeTest, EachLineOfNewsCanBeHurriedOnce) {
+    run("tap #news ; tap #news");
+    EXPECT_EQ(game().countHomeClickNews, 1);
+    run("wait 3 ; tap #news");
+    EXPECT_EQ(game().countHomeClickNews, 2);
+}
+
+TEST_F(HomeTest, TheMenuFoldsWhenTheTabIsLeftAndThePreviewFollowsTheCycle) {
+    run("tap 菜单 ; tap 电脑 ; tap 主页 ; wait 0.3");
+    EXPECT_FALSE(driver->find("#menuBag"));
+
+    run("tap 菜单 ; tap 飞升 ; wait 0.3");
+    const auto& bar = dynamic_cast<Image&>(*driver->find("#imageTransferSlider/fill"));
+    EXPECT_EQ(bar.fillAmount, 0);
+    game().addMoney(tables().configTransfer.int_value * 2);
+    run("tap 电脑");
+    EXPECT_TRUE(sees("可获得1点"));
+    EXPECT_NEAR(bar.fillAmount, 0.25, 0.001);
+    EXPECT_TRUE(driver->find("#tabPanel2")) << "the panel blocks the tab bar";
+    tap("前往飞升");
+    EXPECT_TRUE(driver->find("#PanelEvolution"));
+    EXPECT_FALSE(driver->find("#objTransferPanel"));
+}
+
+TEST_F(HomeTest, AChallengeBarsDoorsAndGivingUpBringsTheFreeGameBack) {
+    own(0, 7);
+    EXPECT_FALSE(driver->find("#btnChallenge"));
+    switchChallenge(CM_ChallengeMode_V1);
+    run("tap 菜单 ; tap 盆栽 ; until 不能进入[我的植物]界面 ; wait 0.3 ; tap 确定");
+    run("tap 飞升 ; wait 0.3 ; tap 前往飞升 ; until 不能进入飞升界面 ; wait 0.3 ; tap 确定 ; tap "
+        "#objTransferPanel/close");
+
+    run("tap #btnChallenge ; wait 0.3 ; tap 放弃挑战 ; wait 0.3 ; tap 取消");
+    EXPECT_EQ(game().modeChallenge, CM_ChallengeMode_V1);
+    run("tap 放弃挑战 ; wait 0.3 ; tap 确定");
+    EXPECT_EQ(game().modeChallenge, CM_Free);
+    EXPECT_EQ(game().totalHouseCount, 7);
+    EXPECT_FALSE(driver->find("#gameObjectChallenge"));
+    EXPECT_TRUE(game().roleChallengeSave.listRoleChallengeItemSave.empty());
+}
+
+TEST_F(HomeTest, AFinishedChallengeIsLeftWithItsAchievement) {
+    switchChallenge(CM_ChallengeMode_V15);
+    game().addHouse(game().ChallengeRoleHouseEvent->name, 1, false);
+    run("until 挑战模式任务已完成 ; wait 0.3 ; tap 确定");
+    EXPECT_TRUE(sees("购买建筑上限1/6"));
+    run("tap #btnChallenge ; wait 0.3");
+    EXPECT_FALSE(sees("放弃挑战"));
+    tap("完成挑战");
+    EXPECT_TRUE(game().isOwnHonor(tables().configChallenge.find(CM_ChallengeMode_V15)->honor));
+}
+
+TEST_F(HomeTest, TheClocksAreWatchedInTurnAndTheHighestCanBeReplayed) {
+    tables().configAD.ADCountAdd = 1;
+    own(0, 10);
+    openClocks();
+    EXPECT_EQ(clocks(), "PWWWLL");
+    run("tap #clock0/button ; wait 0.5 ; tap #AdInterlude/close ; wait 0.3");
+    EXPECT_EQ(clocks(), "PWWWLL");
+
+    watchClock(2);
+    EXPECT_EQ(clocks(), "RPWWLL");
+    watchClock(3);
+    EXPECT_TRUE(sees("3倍收益"));
+    EXPECT_EQ(game().MyIncreaseMoney(), game().MoneySeconds * 3);
+    endAdBuff();
+    EXPECT_EQ(clocks(), "OOPWLL");
+
+    watchClock(4);
+    watchClock(5);
+    endAdBuff();
+    EXPECT_EQ(clocks(), "OOOPLL");
+    watchClock(5);
+    endAdBuff();
+    EXPECT_EQ(clocks(), "OOOOLL");
+
+    Clock::Advance(Zentavo::kSecondsPerDay);
+    wait(0.1);
+    EXPECT_EQ(clocks(), "PWWWLL");
+}
+
+TEST_F(HomeTest, TheChainCanStartOverWithinTheDayAndIsFreePastTheLimit) {
+    tables().configAD.oneDayLookRepeat = true;
+    ADManager::Instance().countADOneDay = tables().configAD.freeADCount;
+    openClocks();
+    for (int i = 0; i < 4; ++i) tap(fmt::format("#clock{}/button", i));
+    EXPECT_EQ(clocks(), "OOORLL");
+    endAdBuff();
+    EXPECT_EQ(clocks(), "PWWWLL");
+}
+
+}  // namespace
