@@ -11,7 +11,7 @@ public:
     using Component::Component;
     static inline Handle<CanvasGameStreet> instance;
 
-    // A screen that is open stays open beneath the new one, as the shop does beneath its kitchen.
+    // A screen that opens another, as the shop does the kitchen, destroys itself first.
     void OpenSimGame(emHouseObject key);
     void CloseSimGame();
     void EnterStreet() {}
