@@ -10,3 +10,11 @@ void PackageCanvasControl::openPackage() {
     spawn(gameObject_Package, &node);
     playEffect("OpenPack");
 }
+
+// The bag covers the whole window, so the layers beneath it run on without being drawn.
+void PackageCanvasControl::onLateUpdate(float) {
+    for (Node* layer : node.parent()->children()) {
+        if (layer == &node) return;
+        layer->opacity = node.childCount() > 0 ? 0 : 1;
+    }
+}

@@ -12,6 +12,7 @@ public:
 
 private:
     void onCreate() override { Instance = this; }
+    void onLateUpdate(float) override;
 
     const Template& gameObject_Package = Layouts::named("GameObject_Package");
 };

@@ -1,7 +1,6 @@
 #include "play/PlayTest.h"
 #include "screens/bag/BagTrades.h"
 #include "screens/bag/GameObject_page_one.h"
-#include "shell/PackageCanvasControl.h"
 
 namespace {
 
@@ -10,8 +9,8 @@ protected:
     Bag() { enterHome(); }
 
     void open() {
-        PackageCanvasControl::Instance->openPackage();
-        wait(0.1);
+        openMenu();
+        run("tap #menuBag ; wait 0.1");
     }
     static void earn() {
         game().addHouse(tables().configHouse.trees[0].name, 10, false);
@@ -48,6 +47,8 @@ TEST_F(Bag, ListsKnownStacksByRankInRowsOfFive) {
     tap("矿石");
     EXPECT_EQ(cells("#contentStone").size(), 50u);
     EXPECT_FALSE(driver->find("#contentItem"));
+    tap("返回");
+    EXPECT_TRUE(sees("店铺"));
 }
 
 TEST_F(Bag, UsesTheChosenNumberAndKeepsTheEmptiedCell) {
