@@ -21,7 +21,7 @@ struct ConfigStreetUpgradeItem {
     std::string key_house;  // the business whose units unlock it; "click" counts taps; empty means none
     std::string txt_house;  // the units or taps needed
     std::string txt_price;
-    std::string target_house;            // read by no rule
+    std::string target_house;            // the business whose income it raises
     std::vector<std::string> condition;  // upgrades that must be owned first
     std::string condition_maxMoney;      // highest money that must have been reached
     std::string key_Evolution;           // technology node that must be owned first

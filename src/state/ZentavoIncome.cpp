@@ -231,6 +231,7 @@ std::vector<const ConfigEvolutionItem*> Zentavo::ownedEvolution(emEvolution effe
     for (const auto& [name, node] : mapRoleEvolution) {
         if (node->Own && node->configEvolutionItem->_class == effect) rows.push_back(node->configEvolutionItem);
     }
+    std::ranges::sort(rows);  // the rows lie in one table, so this is table order
     return rows;
 }
 

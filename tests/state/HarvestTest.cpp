@@ -36,7 +36,9 @@ TEST_F(HarvestTest, GrowthCarriesOverUnlessThePlantWasFull) {
 }
 
 TEST_F(HarvestTest, LuckDoublesTheBeansAndPaysForEachOfThem) {
-    addNodeRow("twins", emEvolution::EP_PlanteHarvestDouble, 1000);
+    // The chances add up, and the message names the node that stands last in the table.
+    addNodeRow("young twins", emEvolution::EP_PlanteHarvestDouble, 400);
+    addNodeRow("old twins", emEvolution::EP_PlanteHarvestDouble, 600);
     ConfigEvolutionItem& money = addNodeRow("coins", emEvolution::EP_PlanteHarvestMoney, 2500);
     money.llValue1 = 30;
     money.llValue2 = 61;
@@ -52,5 +54,5 @@ TEST_F(HarvestTest, LuckDoublesTheBeansAndPaysForEachOfThem) {
         EXPECT_EQ(game.myBee(), beans);
         EXPECT_EQ(game.MyMoney(), paid);
     }
-    EXPECT_THAT(told.messages, ElementsAre(HasSubstr("twins"), HasSubstr("1600")));
+    EXPECT_THAT(told.messages, ElementsAre(HasSubstr("old twins"), HasSubstr("1600")));
 }

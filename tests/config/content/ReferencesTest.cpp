@@ -236,6 +236,17 @@ TEST_F(Content, AchievementsCoverEveryClassAndEachIsShownAndCanBeWon) {
     for (const auto& milestone : table.trees2) EXPECT_LE(size_t(milestone.value), table.trees.size()) << milestone.name;
 }
 
+// Units cannot be sold, so a count below the units that the tree grants could never be matched again.
+TEST_F(Content, EqualUnitAchievementsStayWithinReachOfTheStartingUnits) {
+    for (const auto& honor : config.configHonor.trees) {
+        if (honor.honorClass != emHonorClass::HC_HouseTimeCount) continue;
+        for (const auto& node : config.configEvolutionTree.trees) {
+            if (node._class != emEvolution::EP_HouseBegining) continue;
+            EXPECT_GE(std::stoll(honor.value), node.llValue) << honor.name << " / " << node.name;
+        }
+    }
+}
+
 TEST_F(Content, ChallengesWithAGoalHaveARewardAndThePracticeRunsComeLast) {
     const auto& challenges = config.configChallenge.configChallengeItems;
     const Names honors = namesOf(config.configHonor.trees);
