@@ -1,0 +1,39 @@
+// The planet: its energy grows with time and with taps, and carries it from age to age. It pays nothing.
+#pragma once
+
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "minigames/MiniGameScreen.h"
+
+class GamePlanetControl : public MiniGameScreen {
+public:
+    using MiniGameScreen::MiniGameScreen;
+
+    // Loads the current age.
+    void Calculate();
+    void OnClickEvent(const PointerEvent& event);
+
+private:
+    void onStart() override;
+    void onUpdate(float) override;
+    void grow();
+    void showAges();
+
+    int64_t valueSecond = 0;
+    int64_t valueClick = 0;
+    int64_t valueLevel = 0;
+
+    Text* txtEnergy = find<Text>("txtEnergy");
+    Text* txtPercent = find<Text>("txtPercent");
+    Text* txtSecondAdd = find<Text>("txtSecondAdd");
+    Text* txtTitleAge = find<Text>("txtTitleAge");
+    Node* gameObjectNumbersBase = find("gameObjectNumbersBase");
+    Image* _globe = find<Image>("globe");
+    Image* _progress = find<Image>("progress/fill");
+    Node* _ages = find("ages");
+    Animator* _animator = findComponent<Animator>("planet");
+    const Template& prefabNumbers = Layouts::named("ObjectAddMoney60");
+    const Template& _ageMark = Layouts::named("PlanetAgeMark");
+    const Template& _dawn = Layouts::named("PlanetDawn");
+};
