@@ -114,6 +114,17 @@ TEST_F(MineTest, AnOreEndsWithItsDepthWindow) {
     EXPECT_EQ(std::ranges::count(saved().trees, kCopper, &RoleGameMineItemSave::name), kCells);
 }
 
+TEST_F(MineTest, BusinessesAddLayersAndBuffsWeighTheirKindOfOre) {
+    table().count_house = 10;
+    game().addHouse(table().key_house, 25, false);
+    table().trees = {ore(kCopper, 1), ore("鸡蛋", 1)};
+    game().addGameBuffer("地下菜园", 0);
+    open();
+    EXPECT_TRUE(sees("(1/4)"));
+    const BuffPtr buff = game().findGameBuffer("地下菜园");
+    EXPECT_EQ(MineOres().pool().GetAllWeight(), 10 + 10 * std::stoi(buff->configGameBufferItem->times));
+}
+
 TEST_F(MineTest, ExchangesTakeOnlyWhatIsAskedForAndFits) {
     const int64_t rate = game().ExchangeOre(kCopper, kIron);
     game().addRoleItem(kCopper, 4 * rate, false);
