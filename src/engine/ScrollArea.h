@@ -17,6 +17,8 @@ public:
     Vec2 normalizedPosition() const;
     void setNormalizedPosition(Vec2 share);
     void scrollToTop() { setNormalizedPosition({0, 1}); }
+    // Brings content that lies beyond an end back to that end at once.
+    void keepCovered() { setNormalizedPosition(normalizedPosition()); }
     void stop() { _velocity = {}; }
 
     void configure(const Attributes& attributes) override;

@@ -31,7 +31,7 @@ void ScaleByTwoFinger::onUpdate(float) {
         isInit = distance(touch1, touch2) > 0;
         return;
     }
-    zoomTo(oriScale + (distance(touches[0].position, touches[1].position) / distance(touch1, touch2) - 1) * scaleSpeed);
+    zoomTo(scaleOfPinch(distance(touches[0].position, touches[1].position) / distance(touch1, touch2)));
 }
 
 void ScaleByTwoFinger::begin(Vec2 canvasPoint) {
@@ -44,4 +44,5 @@ void ScaleByTwoFinger::zoomTo(float newScale) {
     newScale = isLimitScale ? std::clamp(newScale, min, max) : std::max(newScale, kSmallestScale);
     target->setScale(newScale);
     node.setLocalPosition(pos - (pos - oriPos) * (newScale / oriScale));
+    onZoomed();
 }

@@ -14,6 +14,13 @@ public:
     float min = node.attributes().number("min-scale", 0.1f);
     float max = node.attributes().number("max-scale", 10);
 
+protected:
+    // The scale for fingers that are so many times as far apart as when the pinch began.
+    virtual float scaleOfPinch(float spread) const { return oriScale + (spread - 1) * scaleSpeed; }
+    virtual void onZoomed() {}
+
+    float oriScale = 1;
+
 private:
     void onStart() override;
     void onUpdate(float) override;
@@ -24,5 +31,4 @@ private:
     Vec2 touch1, touch2;
     // In the parent's space: where the node was, and the point that stays put.
     Vec2 oriPos, pos;
-    float oriScale = 1;
 };

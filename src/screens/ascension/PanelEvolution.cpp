@@ -40,12 +40,14 @@ void PanelEvolution::onCreate() {
     bind(find("gameObjectChallenge/close"), &PanelEvolution::OnClickChallenge, CloseChallenges);
     bindPromotion();
     _scroll->onScroll = [this](Vec2) { OnScrollViewMove(); };
+    touchScale->onScale = [this](float scale) { OnTouchScaleEvent(scale); };
 }
 
 void PanelEvolution::onStart() {
     beginVisit();
     buildTree();
     lookAtNextNode();
+    OnTouchScaleEvent(touchScale->ContentTouchScale());
     buttonGod->setInteractable(valueGamePoint > 0);
     if (!buttonGod->isInteractable()) txtButtonGod->setText("<color=#C4B57C>本轮至少1点才能飞升</color>");
     Reload();
@@ -75,7 +77,7 @@ void PanelEvolution::lookAtNextNode() {
     const auto next = std::ranges::find_if(treesEvolutionItem, [](auto* item) { return !item->roleEvolution->Own; });
     const Node& target = (next == treesEvolutionItem.end() ? treesEvolutionItem.back() : *next)->node;
     content->position.y -= _scroll->fromCanvas(target.canvasPosition()).y;
-    _scroll->setNormalizedPosition(_scroll->normalizedPosition());
+    _scroll->keepCovered();
     OnScrollViewMove();
 }
 
@@ -94,6 +96,10 @@ void PanelEvolution::OnScrollViewMove() {
     const Vec2 tree = content->size();
     const Vec2 way = content->position * Vec2{1 / tree.x, 1 / tree.y};
     for (Node* layer : {gameObjectFar, gameObjectNear}) layer->position = layer->size() * way * kParallax;
+}
+
+void PanelEvolution::OnTouchScaleEvent(float value) {
+    for (Node* layer : {gameObjectFar, gameObjectNear}) layer->setScale(value);
 }
 
 void PanelEvolution::OnClick(int code) {

@@ -6,6 +6,7 @@
 #include "screens/ascension/AscensionChoices.h"
 #include "screens/ascension/EvolutionItem.h"
 #include "screens/ascension/PromotionTrack.h"
+#include "screens/ascension/TouchScale.h"
 
 class PrefabsChallenge;
 
@@ -35,6 +36,7 @@ public:
     EvolutionItem* find_Item(const std::string& key) const;
     void Reload();
     void OnScrollViewMove();
+    void OnTouchScaleEvent(float value);
 
     void CalculatePromotion();
     void ReloadPointTotal();
@@ -68,6 +70,7 @@ private:
 
     ScrollArea* _scroll = find<ScrollArea>("tree");
     Node* content = _scroll->content();
+    TouchScale* touchScale = componentOf<TouchScale>(*content);
     Node* _nodes = find("nodes");
     Node* gameObjectFar = find("gameObjectFar");
     Node* gameObjectNear = find("gameObjectNear");

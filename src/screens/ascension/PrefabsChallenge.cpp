@@ -1,5 +1,6 @@
 #include "screens/ascension/PrefabsChallenge.h"
 
+#include "screens/ChallengeTexts.h"
 #include "ui/Game.h"
 
 REGISTER_COMPONENT(PrefabsChallenge);
@@ -8,8 +9,8 @@ void PrefabsChallenge::onStart() {
     const ConfigChallengeItem& row = *configChallengeItem;
     node.name = row.name;
     textName->setText(row.name);
-    textAward->setText("奖励成就:" + (row.honor.empty() ? "无" : row.honor));
-    textDes->setText("玩法说明:" + row.des);
+    textAward->setText(rewardText(row));
+    textDes->setText(rulesText(row));
     const bool completed = game().FindChallenge(row.name) != nullptr;
     button->setInteractable(!completed);
     gameObjectOver->setActive(completed);

@@ -30,13 +30,18 @@ void AgencyCavansScene::onStart() {
     }
     _list->onScroll = [this](Vec2 position) { OnScrollViewChange(position); };
     onTap(_levelUp, [this] { OnClickUpgradeLevel(); });
-    onTap("gameObjectUpgradeLevel/close", [this] { gameObjectUpgradeLevel->setActive(false); });
+    onTap("gameObjectUpgradeLevel/close", [this] { OnClickGameObject(*gameObjectUpgradeLevel); });
+    onTap("leave", [this] { onClickBack(); });
     HomeCanvasMgr::Instance->raiseAboveTabs(*gameObjectUpgradeLevel);
     review();
 }
 
 void AgencyCavansScene::review() {
     _beans->setText(fmt::format("<sprite=0>{}", game().myBee()));
+}
+
+void AgencyCavansScene::close() {
+    HomeCanvasMgr::Instance->BackHome(true, true);
 }
 
 void AgencyCavansScene::OnScrollViewChange(Vec2 position) {

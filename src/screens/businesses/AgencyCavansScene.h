@@ -13,6 +13,9 @@ public:
     void OnClickUpgradeLevel();
     void OnScrollViewChange(Vec2 position);
     void review();
+    void OnClickGameObject(Node& panel) { panel.setActive(false); }
+    void onClickBack() { close(); }
+    void close();
 
 private:
     void onStart() override;

@@ -19,8 +19,8 @@ float progress(const HugeInt& remaining, const HugeInt& next) {
 REGISTER_COMPONENT(AscensionPreview);
 
 void AscensionPreview::onCreate() {
-    onTap("btnTransfer", [this] { onClickTransfer(); });
-    onTap("close", [this] { node.setActive(false); });
+    onTap("btnTransfer", [this] { onClickTransfer(Enter); });
+    onTap("close", [this] { onClickTransfer(Close); });
 }
 
 void AscensionPreview::onUpdate(float) {
@@ -37,7 +37,9 @@ void AscensionPreview::onUpdate(float) {
     imageTransferSlider->fillAmount = progress(remaining, next);
 }
 
-void AscensionPreview::onClickTransfer() {
+void AscensionPreview::onClickTransfer(int code) {
+    if (code == Ignored) return;
+    if (code != Enter) return node.setActive(false);
     if (game().modeChallenge != enChallengeMode::CM_Free) return MessageBox::ShowOK("挑战模式下，不能进入飞升界面");
     node.setActive(false);
     playEffect("AscensionAll");

@@ -8,11 +8,13 @@
 class AscensionPreview : public Component {
 public:
     using Component::Component;
+    enum Code { Close = -1, Enter = 0, Ignored = 1 };
+
+    void onClickTransfer(int code);
 
 private:
     void onCreate() override;
     void onUpdate(float) override;
-    void onClickTransfer();
 
     Text* textTransferPoint = find<Text>("textTransferPoint");
     Text* textTransferPointPercent = find<Text>("textTransferPointPercent");

@@ -55,6 +55,7 @@ void HomeCanvasScene::showGuestHint() {
 void HomeCanvasScene::calculateADMaxTime() {
     SwitchLayerHome(game().skinMap);
     showGuestHint();
+    _tapping->findAutoClick();
     game().countADOpen = tables().configAD.countADOpen + std::ssize(game().ownedEvolution(emEvolution::EP_ADCountMore));
 }
 

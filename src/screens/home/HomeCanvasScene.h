@@ -5,7 +5,7 @@
 #include "engine/ScrollArea.h"
 #include "engine/Text.h"
 #include "screens/home/HomeBubble.h"
-#include "screens/home/HomeSkins.h"
+#include "screens/home/HomeTapping.h"
 #include "shell/ScreenPorts.h"
 
 class HomeCanvasScene : public Component, public HomeScreenPort {
@@ -32,6 +32,7 @@ private:
     void showGuestHint();
 
     HomeSkins* _skins = findComponent<HomeSkins>("skins");
+    HomeTapping* _tapping = findComponent<HomeTapping>();
     HomeBubble* _bubble = findComponent<HomeBubble>("bubblePanel");
     Node* gameObjectGuest = find("gameObjectGuest");
     Node* panelHouseList = find("panelHouseList");

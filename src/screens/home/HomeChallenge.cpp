@@ -1,5 +1,6 @@
 #include "screens/home/HomeChallenge.h"
 
+#include "screens/ChallengeTexts.h"
 #include "shell/HomeCanvasMgr.h"
 #include "ui/Game.h"
 #include "ui/MessageBox.h"
@@ -58,8 +59,8 @@ void HomeChallenge::open() {
     const ConfigChallengeItem* challenge = runningChallenge();
     if (!challenge) return;
     _name->setText(challenge->name);
-    _reward->setText("奖励成就:" + challenge->honor);
-    _rules->setText("玩法说明:" + challenge->des);
+    _reward->setText(rewardText(*challenge));
+    _rules->setText(rulesText(*challenge));
     gameObjectChallenge->setActive(true);
 }
 

@@ -32,6 +32,17 @@ REGISTER_COMPONENT(HomeTapping);
 
 void HomeTapping::onCreate() {
     find("tapArea")->pointer().onPress = [this](const PointerEvent&) { noteFingers(); };
+    _buffChanges = game().addBuffChangeEvent([this](const BuffPtr& buff) { OnBuffChangeEvent(*buff); });
+}
+
+void HomeTapping::OnBuffChangeEvent(const RoleItemBuffer& buff) {
+    if (buff.checkClass(emGameBufferItem::Auto_Click)) findAutoClick();
+}
+
+void HomeTapping::findAutoClick() {
+    const BuffPtr buff = game().findGameBufferForClass(emGameBufferItem::Auto_Click);
+    _RoleItemBufferAutoClick = buff;
+    if (buff) timeBufferAutoClick = tableNumber<float>(buff->configGameBufferItem->times);
 }
 
 // Fingers that land in one frame are one touch, so they are paid together in the update that follows.
@@ -64,9 +75,9 @@ void HomeTapping::onPointClickHome() {
 }
 
 void HomeTapping::tapAutomatically(float seconds) {
-    const BuffPtr buff = game().findGameBufferForClass(emGameBufferItem::Auto_Click);
+    const BuffPtr buff = _RoleItemBufferAutoClick.lock();
     if (!buff || buff->time <= 0 || (time_AutoClick -= seconds) >= 0) return;
-    time_AutoClick += tableNumber<float>(buff->configGameBufferItem->times);
+    time_AutoClick += timeBufferAutoClick;
     payTap(objAutoClickTarget->canvasPosition(), true);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "screens/home/HomeSkins.h"
+#include "state/RoleItem.h"
 #include "util/HugeInt.h"
+#include "util/Signal.h"
 
 class HomeTapping : public Component {
 public:
@@ -11,8 +13,12 @@ public:
     int64_t countClick = 0;  // taps paid in this combo
     int burstCount = 0;
 
+    void findAutoClick();
+
 private:
     void onCreate() override;
+    void onShow() override { findAutoClick(); }
+    void OnBuffChangeEvent(const RoleItemBuffer& buff);
     void onUpdate(float seconds) override;
     void onHide() override { _fingers.clear(); }
     void noteFingers();
@@ -35,6 +41,10 @@ private:
     std::vector<Vec2> _fingers;  // on the glass when one last came down in this frame
     float timeClick = 0;         // a tap within this time continues the combo
     float timeClick1 = 0;        // a tap within this time is ignored
-    float time_AutoClick = 0;
     int touchCount = 0;  // effects shown in this frame
+
+    std::weak_ptr<RoleItemBuffer> _RoleItemBufferAutoClick;
+    float timeBufferAutoClick = 0;  // between two automatic taps
+    float time_AutoClick = 0;       // until the next one
+    Subscription _buffChanges;
 };
