@@ -71,18 +71,17 @@ TEST_F(AchievementsTest, AnEarnedAchievementIsNewUntilTheTabIsLeftAndOnlyItOpens
     EXPECT_TRUE(sees(second.configHonorItem->info));
     EXPECT_FALSE(driver->find("#panelHonorShow"));
 
-    run("tap 电脑 ; tap 成就 ; wait 0.1");
+    run("wait 0.3 ; tap #gameobjectHonorTip/close ; tap 电脑 ; tap 成就 ; wait 0.1");
     EXPECT_FALSE(first.isNew);
     EXPECT_FALSE(sees("新!"));
 }
 
 TEST_F(AchievementsTest, ToastsLetFingersThroughPushEachOtherOutAndExpire) {
-    tap("成就");
     earn(20);
     wait(0.3);
     EXPECT_EQ(toasts(), 2);
     tap("#HonorToast/txtName");
-    EXPECT_TRUE(sees("点击折叠"));
+    EXPECT_EQ(game().Selfclick, 1);
     wait(tables().configGame.timeShowHonor - 0.8);
     EXPECT_EQ(toasts(), 2);
     wait(1);
@@ -114,6 +113,16 @@ TEST_F(AchievementsTest, AMilestoneShowsItsPrizesWhileReadyAndPaysThemOnce) {
     earn(game().treeMilestones.at(10)->configHonorMilestone->value);
     wait(0.1);
     EXPECT_TRUE(sees("9+"));
+}
+
+TEST_F(AchievementsTest, TheMilestonesOpenWithTheNextOneToClaimInSight) {
+    const auto& milestones = game().treeMilestones;
+    earn(milestones.back()->configHonorMilestone->value);
+    const size_t next = milestones.size() - 2;
+    for (size_t i = 0; i < next; ++i) game().addOwnMilestone(*milestones[i], true);
+    run("tap 成就 ; tap 里程碑 ; wait 0.3");
+    EXPECT_TRUE(sees(milestones[next]->configHonorMilestone->info));
+    EXPECT_FALSE(sees(milestones.front()->configHonorMilestone->info));
 }
 
 TEST_F(AchievementsTest, AStarUpSpendsCopiesAndRaisesTheSetOnceItIsComplete) {

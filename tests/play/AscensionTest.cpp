@@ -93,6 +93,10 @@ TEST_F(AscensionPlay, TheTreePansUnderASlowerSkyAndZoomsWithinItsRange) {
         driver->release({540 + to, 900}, 1);
         wait(1);
     };
+    const float opening = tree.scale.x;
+    pinch(200, 250);
+    EXPECT_FLOAT_EQ(tree.scale.x, opening * 1.25f);
+    EXPECT_EQ(sky.scale, tree.scale);
     pinch(100, 500);
     EXPECT_FLOAT_EQ(tree.scale.x, 1);
     pinch(500, 50);

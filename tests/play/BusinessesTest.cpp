@@ -59,6 +59,16 @@ TEST_F(BusinessesTest, AUnitLimitHoldsTheQuantityAtOneAndEndsTheBuying) {
     EXPECT_FALSE(usable(part(0, "btnBuy")));
 }
 
+TEST_F(BusinessesTest, AFullBusinessSaysSoInsteadOfNamingAPrice) {
+    game().addHouse(house(0).name, house(0).houseDataGame.room(), false);
+    give(HugeInt::Parse("1" + std::string(99, '0')));
+    EXPECT_FALSE(usable(part(0, "btnBuy")));
+    tap("店铺");
+    EXPECT_EQ(label(0, "btnBuy/label"), "已达上限");
+    tap("#leave");
+    EXPECT_EQ(label(0, "btnBuy/label"), "店铺数量\n已达上限");
+}
+
 TEST_F(BusinessesTest, ALevelCostsOneBeanMoreThanTheLast) {
     tables().configHouse.percentAdd = 2;
     tables().configHouse.maxLevel = 3;

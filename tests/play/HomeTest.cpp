@@ -104,6 +104,17 @@ TEST_F(HomeTest, WhereHandsEarnNothingTheRobotStillTaps) {
     wait(std::stod(robot->times) * 9.5);
     EXPECT_EQ(game().MyMoney(), game().bigMoneyClick() * 10);
     EXPECT_EQ(game().Selfclick, 0);
+
+    // The robot belongs to this game: it stays behind, and the other game's own robot takes over.
+    switchChallenge(CM_Free);
+    wait(1);
+    EXPECT_EQ(game().MyMoney(), 0);
+    game().addGameBuffer(robot->name, 100);
+    switchChallenge(CM_ChallengeMode_V5);
+    switchChallenge(CM_Free);
+    const HugeInt before = game().MyMoney();
+    wait(1);
+    EXPECT_GT(game().MyMoney(), before);
 }
 
 TEST_F(HomeTest, ABubbleNeedsIncomePaysItsRowAndCannotBePoppedTwice) {

@@ -5,6 +5,7 @@
 #include "screens/achievements/HonorControlClassCell.h"
 #include "screens/achievements/TableHonorMilestoneCell.h"
 #include "shell/AudioManager.h"
+#include "shell/HomeCanvasMgr.h"
 #include "ui/Game.h"
 #include "ui/PanelDescription.h"
 
@@ -50,6 +51,8 @@ void GameHonorControl::onStart() {
         row->onPrize = [this](const std::string& name) { OnClickMilestonesPrize(name); };
     }
     startCollections();
+    for (Node* dialog : dialogs()) HomeCanvasMgr::Instance->raiseAboveTabs(*dialog);
+    HomeCanvasMgr::Instance->raiseAboveTabs(*contentDescription);
 }
 
 void GameHonorControl::onUpdate(float seconds) {
@@ -60,10 +63,11 @@ void GameHonorControl::onUpdate(float seconds) {
 
 // The game may be another one by the time the tab is shown again.
 void GameHonorControl::onHide() {
-    for (Node* dialog :
-         {panelHonorShow, gameobjectHonorTip, contentCollectionUpgrade, &gameObjectCollectionCell->node}) {
-        dialog->setActive(false);
-    }
+    for (Node* dialog : dialogs()) dialog->setActive(false);
+}
+
+std::array<Node*, 4> GameHonorControl::dialogs() const {
+    return {panelHonorShow, gameobjectHonorTip, contentCollectionUpgrade, &gameObjectCollectionCell->node};
 }
 
 void GameHonorControl::showBadge() {
@@ -87,7 +91,21 @@ void GameHonorControl::TransferStatus() {
 void GameHonorControl::OnToggleChanged() {
     scrollViewjHonor->setActive(toggleHonor->isOn());
     scrollViewMilestone->setActive(toggleMilestone->isOn());
+    if (toggleMilestone->isOn()) scrollToNextMilestone();
     if (node.isShown()) playEffect(toggleHonor->isOn() ? "inAchievement" : "Milestone");
+}
+
+// The list opens on the milestone that was claimed last, so that the next one is in sight.
+void GameHonorControl::scrollToNextMilestone() {
+    const auto& milestones = game().treeMilestones;
+    const auto next = std::ranges::find_if(
+        milestones, [](const RoleGameMilestone* milestone) { return milestone->code <= RoleGameMilestone::kReached; });
+    scrollViewMilestone->scrollToTop();
+    if (next == milestones.begin()) return;
+    const auto rows = contentMilestone->children();
+    const Node* claimedLast = rows[next - milestones.begin() - 1];
+    contentMilestone->position.y += rows.front()->canvasBounds().max.y - claimedLast->canvasBounds().max.y;
+    scrollViewMilestone->keepCovered();
 }
 
 void GameHonorControl::OnClickShowCollection(int show) {

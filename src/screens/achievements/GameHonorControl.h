@@ -2,8 +2,11 @@
 // collections' half is in GameHonorCollections.cpp.
 #pragma once
 
+#include <array>
+
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/ScrollArea.h"
 #include "screens/achievements/GameObjectCollectionCell.h"
 #include "screens/achievements/GameObjectHonorCell.h"
 #include "screens/achievements/StarRow.h"
@@ -37,6 +40,8 @@ private:
     void onUpdate(float seconds) override;
     void onHide() override;
     void onDismiss(Node* dialog, const std::function<void()>& action);
+    std::array<Node*, 4> dialogs() const;
+    void scrollToNextMilestone();
     void showBadge();
     void slideTo(float x);
 
@@ -50,7 +55,7 @@ private:
     Toggle* toggleHonor = find<Toggle>("toggleHonor");
     Toggle* toggleMilestone = find<Toggle>("toggleMilestone");
     Node* scrollViewjHonor = find("scrollViewjHonor");
-    Node* scrollViewMilestone = find("scrollViewMilestone");
+    ScrollArea* scrollViewMilestone = find<ScrollArea>("scrollViewMilestone");
     Node* gameobjectMilestone = find("gameobjectMilestone");
     Text* txtMilestoneCount = find<Text>("txtMilestoneCount");
     Text* txtHonorPercentAdd = find<Text>("txtHonorPercentAdd");

@@ -17,6 +17,7 @@ BusinessRow::Standing BusinessRow::standing() const {
 BusinessRow::Offer BusinessRow::offer() const {
     RoleHouseObject& house = *roleHouseObject;
     if (!house.active) return {"解锁:", standing() == Standing::Next ? inRed(amountText(house.UnLockPrice())) : ""};
+    if (house.houseDataGame.room() <= 0) return {"店铺数量", "已达上限"};
     const bool canBuy = game().canBuyHouse(house);
     const bool buysMost = game().buyBaseNubers > RoleHouseObject::kLargestFixedStep;
     const std::string price = amountText(house.price);

@@ -41,7 +41,7 @@ private:
     std::vector<Vec2> _fingers;  // on the glass when one last came down in this frame
     float timeClick = 0;         // a tap within this time continues the combo
     float timeClick1 = 0;        // a tap within this time is ignored
-    int touchCount = 0;  // effects shown in this frame
+    int touchCount = 0;          // effects shown in this frame
 
     std::weak_ptr<RoleItemBuffer> _RoleItemBufferAutoClick;
     float timeBufferAutoClick = 0;  // between two automatic taps

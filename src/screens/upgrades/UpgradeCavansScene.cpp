@@ -36,6 +36,7 @@ void UpgradeCavansScene::onStart() {
         section->roleGameUpgradeGroup = group;
         section->callback = [this](RoleGameUpgrade& upgrade) { OnEventUpgradeCell(upgrade); };
     }
+    HomeCanvasMgr::Instance->raiseAboveTabs(*gameObjectHaveShow);
     open();
 }
 
