@@ -28,8 +28,24 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {"home", "tap 电脑", "主页"},        {"businesses", "", "#tabButton0"}, {"upgrades", "", "#tabButton1"},
-    {"achievements", "", "#tabButton3"}, {"computer", "", "#tabButton4"},   {"capsules", "tap 电脑", "#game1/button"},
+    {"home", "tap 电脑", "主页"},
+    {"businesses", "", "#tabButton0"},
+    {"upgrades", "", "#tabButton1"},
+    {"achievements", "", "#tabButton3"},
+    {"computer", "", "#tabButton4"},
+    {"capsules", "tap 电脑", "#game1/button"},
+    {"clocks", "", "#btnAD"},
+    {"ascension_preview", "tap 菜单 ; wait 0.3", "#menuAscension"},
+    {"tree", "tap 菜单 ; wait 0.3 ; tap #menuAscension", "#btnTransfer", "tap #gameObjectPromotion/close"},
+    {"challenges",
+     "tap 菜单 ; wait 0.3 ; tap #menuAscension ; wait 0.3 ; tap #btnTransfer ; wait 0.3 ; tap "
+     "#gameObjectPromotion/close",
+     "#challenges"},
+    {"plant", "tap 菜单 ; wait 0.3", "#menuPlant", "tap #care0"},
+    {"owned_upgrades", "tap #tabButton1 ; tap #showOwned", "店铺经营", "drag 540 1500 540 700 0.1"},
+    {"achievement_group", "tap #tabButton3", "店铺规模", "drag 540 1500 540 700 0.1"},
+    {"milestones", "tap #tabButton3", "#toggleMilestone"},
+    {"collections", "tap #tabButton3", "#showCollections"},
 };
 
 template <class Work>

@@ -119,7 +119,7 @@ TEST_F(AchievementsTest, TheMilestonesOpenWithTheNextOneToClaimInSight) {
     const auto& milestones = game().treeMilestones;
     earn(milestones.back()->configHonorMilestone->value);
     const size_t next = milestones.size() - 2;
-    for (size_t i = 0; i < next; ++i) game().addOwnMilestone(*milestones[i], true);
+    for (size_t i = 0; i < next; ++i) milestones[i]->code = RoleGameMilestone::kReached + 1;
     run("tap 成就 ; tap 里程碑 ; wait 0.3");
     EXPECT_TRUE(sees(milestones[next]->configHonorMilestone->info));
     EXPECT_FALSE(sees(milestones.front()->configHonorMilestone->info));
