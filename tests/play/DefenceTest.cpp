@@ -94,7 +94,7 @@ protected:
             }
             driver->release(kThumb);
             wait(0.3);
-            if (offers().node.isActive()) driver->tap(driver->pointOf(*offers().buttonOf(offers().listOpen.front())));
+            if (offers().node.isActive()) driver->tap(driver->pointOf(*offers().listOpen.front().button));
         }
     }
 
@@ -288,7 +288,8 @@ TEST_F(DefenceTest, ALevelUpPausesTheGameForAnOfferAndTheVideoTakesThemAll) {
     EXPECT_FLOAT_EQ(machine->ringSpeed(), 1200);
 
     wait(0.3);
-    EXPECT_EQ(offers().listOpen, std::vector<int>{DefenceOffers::kAttackSpeed});
+    ASSERT_EQ(offers().listOpen.size(), 1u);
+    EXPECT_EQ(offers().listOpen.front().code, DefenceOffers::kAttackSpeed);
     EXPECT_FALSE(driver->find("#takeAll"));
     tap("攻速+");
     collect(Box::Box_Exp10);
@@ -305,6 +306,22 @@ TEST_F(DefenceTest, ABoxOutOfReachIsGoneAfterTenSeconds) {
     wait(0.4);
     EXPECT_TRUE(all<Box>("boxes").empty());
     EXPECT_EQ(machine->exp, 0);
+}
+
+TEST_F(DefenceTest, EnemiesAppearOutOfSightOnATallScreen) {
+    driver = nullptr;
+    driver = std::make_unique<Driver>(540, 1170);
+    run("until 主页 ; wait 0.3");
+    ConfigVendingMachineCustomer& kind = useQuietTable();
+    kind.count_build = kind.count_max = 100;
+    kind.time_change = kind.time_build = 100;
+    start();
+    wait(0.1);
+    ASSERT_EQ(all<EnemyVendingMachine>("enemies").size(), 100u);
+    for (const EnemyVendingMachine* enemy : all<EnemyVendingMachine>("enemies")) {
+        EXPECT_FALSE(enemy->node.canvasBounds().overlaps(screen->node.canvasBounds()));
+        EXPECT_GE(enemy->node.position.length(), table().radius_enemy);
+    }
 }
 
 TEST_F(DefenceTest, OnTheShippedTableStandingStillSoonLoses) {

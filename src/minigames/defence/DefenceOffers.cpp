@@ -55,7 +55,7 @@ std::vector<TrackView> tracksOf(const RoleVendingMachine& machine) {
 }  // namespace
 
 bool DefenceOffers::OpenStore(const RoleVendingMachine& machine) {
-    std::vector<int> listOpenRand;
+    std::vector<RandWeaponKind> listOpenRand;
     for (const TrackView& track : tracksOf(machine)) {
         Node* button = buttonOf(track.code);
         button->setActive(false);
@@ -63,12 +63,12 @@ bool DefenceOffers::OpenStore(const RoleVendingMachine& machine) {
         button->find<Text>("level")->setText(track.title);
         button->find<Text>("step")->setText(track.step);
         button->find<Text>("change")->setText(track.change);
-        listOpenRand.push_back(track.code);
+        listOpenRand.push_back({button, track.code});
     }
     listOpen.clear();
     while (!listOpenRand.empty() && listOpen.size() < kMostOffers) {
         const auto drawn = listOpenRand.begin() + Random::Range(0, static_cast<int>(listOpenRand.size()));
-        buttonOf(*drawn)->setActive(true);
+        drawn->button->setActive(true);
         listOpen.push_back(*drawn);
         listOpenRand.erase(drawn);
     }

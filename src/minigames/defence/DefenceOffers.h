@@ -3,13 +3,19 @@
 
 #include "minigames/defence/RoleVendingMachine.h"
 
+// One upgrade on offer.
+struct RandWeaponKind {
+    Node* button;
+    int code;  // a DefenceOffers::Track
+};
+
 class DefenceOffers : public Component {
 public:
     enum Track { kSpeed = 10, kWeaponCount, kAttack, kHealth, kAttackSpeed };
 
     using Component::Component;
 
-    std::vector<int> listOpen;  // the tracks on offer
+    std::vector<RandWeaponKind> listOpen;
 
     // Draws the offers and shows the panel; false, with nothing shown, when every track is at its maximum.
     bool OpenStore(const RoleVendingMachine& machine);

@@ -40,18 +40,19 @@ void EnemyVendingMachine::onStart() {
 
 void EnemyVendingMachine::arm() {
     for (int i = 0; i < row().ball_count; ++i) {
-        PerfabWeapon& weapon = _ring->AddWeaponBall(row().weapon == kBallWeapon ? "DefenceBall" : "DefenceLollipop");
+        PerfabWeapon& weapon =
+            gameObjectWeapon->AddWeaponBall(row().weapon == kBallWeapon ? perfabWeaponBall : perfabWeaponBBT);
         weapon.emKind = Base_Weapon_Enemy;
         weapon.rotate_reverse = row().rotate_reverse;
     }
-    _ring->ReloadWeapon();
-    _ring->node.rotation = Random::Range(0, 360);
-    _ring->time_ball_recovery = row().time_ball_recovery;
-    _ring->onStrike = [this](PerfabWeapon& weapon, BaseVendingMachine& partner) { strike(weapon, partner); };
+    gameObjectWeapon->ReloadWeapon();
+    gameObjectWeapon->node.rotation = Random::Range(0, 360);
+    gameObjectWeapon->time_ball_recovery = row().time_ball_recovery;
+    gameObjectWeapon->onStrike = [this](PerfabWeapon& weapon, BaseVendingMachine& partner) { strike(weapon, partner); };
 }
 
 void EnemyVendingMachine::onUpdate(float seconds) {
-    _ring->turn(row().speed_ball_rotate * seconds, row().dir_rotate);
+    gameObjectWeapon->turn(row().speed_ball_rotate * seconds, row().dir_rotate);
     if (time_rigidity > 0) time_rigidity -= seconds;
     const bool walks = !isStay && time_rigidity <= 0;
     if (walks) node.position += towardMachine() * row().speed * seconds;
@@ -80,9 +81,9 @@ void EnemyVendingMachine::Hurt(int32_t damage) {
     if (hp <= 0) return;
     hp -= damage;
     animator->setTrigger("hit");
-    onHurt(damage);
+    onReport(kDamaged, damage);
     if (hp > 0) return playEffect("henemy");
-    onKilled();
+    onReport(kKilled, 0);
     node.destroy();
 }
 

@@ -6,6 +6,8 @@
 
 class EnemyVendingMachine : public BaseVendingMachine {
 public:
+    enum Report { kKilled = 1, kDamaged = 2 };
+
     static inline int64_t idEnemy = 0;
 
     explicit EnemyVendingMachine(Node& owner) : BaseVendingMachine(owner, Base_Enemy) {}
@@ -16,8 +18,7 @@ public:
     // The screen sets these right after creation. The record and the machine outlive every enemy.
     EnemyCustomer* enemyCustomer = nullptr;
     RoleVendingMachine* roleVendingMachine = nullptr;
-    std::function<void(int32_t damage)> onHurt;
-    std::function<void()> onKilled;
+    std::function<void(Report code, int32_t damage)> onReport;
 
     const ConfigVendingMachineCustomer& row() const { return enemyCustomer->configVendingMachineCustomer; }
     // A weapon of the machine has hit it.
@@ -38,7 +39,9 @@ private:
     Image* icon = find<Image>("icon");
     Animator* animator = findComponent<Animator>();
     Body* _body = findComponent<Body>();
-    WeaponRing* _ring = findComponent<WeaponRing>("ring");
+    WeaponRing* gameObjectWeapon = findComponent<WeaponRing>("ring");
+    const Template& perfabWeaponBall = Layouts::named("DefenceBall");
+    const Template& perfabWeaponBBT = Layouts::named("DefenceLollipop");
     float time = 0;           // until it can hurt by staying in touch
     float time_rigidity = 0;  // until it walks on
     bool isStay = false;      // it touches the machine

@@ -10,14 +10,14 @@ void RoleVendingMachine::onStart() {
     configVendingMachineCustomer = &tables().configGameVendingMachine.role;
     look = tables().configGameVendingMachine.look;
     _animator->onEvent("OnHitEnd", [this] { OnHitEnd(); });
-    _ring->time_ball_recovery = configVendingMachineCustomer->time_ball_recovery;
-    _ring->onStrike = [this](PerfabWeapon& weapon, BaseVendingMachine& partner) { strike(weapon, partner); };
-    _ring->onVanished = [this](PerfabWeapon& weapon) { onWeaponVanished(weapon); };
+    gameObjectWeapon->time_ball_recovery = configVendingMachineCustomer->time_ball_recovery;
+    gameObjectWeapon->onStrike = [this](PerfabWeapon& weapon, BaseVendingMachine& partner) { strike(weapon, partner); };
+    gameObjectWeapon->onVanished = [this](PerfabWeapon& weapon) { onReport(kWeaponVanished, &weapon); };
     Reset();
 }
 
 void RoleVendingMachine::onUpdate(float seconds) {
-    _ring->turn(ringSpeed() * seconds, dir_rotate);
+    gameObjectWeapon->turn(ringSpeed() * seconds, dir_rotate);
     showHealth();
 }
 
@@ -41,7 +41,7 @@ void RoleVendingMachine::Reset() {
     upgrades = {};
     hp = maxHealth();
     dir_rotate = configVendingMachineCustomer->dir_rotate;
-    _ring->clear();
+    gameObjectWeapon->clear();
     addWeapons(tables().configGameVendingMachine.add_ball_count);
     showHealth();
 }
@@ -52,8 +52,8 @@ void RoleVendingMachine::ReLife() {
 }
 
 void RoleVendingMachine::addWeapons(int count) {
-    for (int i = 0; i < count; ++i) _ring->AddWeaponBall("DefenceCan");
-    _ring->ReloadWeapon();
+    for (int i = 0; i < count; ++i) gameObjectWeapon->AddWeaponBall(perfabWeaponBall);
+    gameObjectWeapon->ReloadWeapon();
 }
 
 void RoleVendingMachine::move(Vec2 direction, float seconds) {
@@ -78,7 +78,7 @@ void RoleVendingMachine::Hurt(int32_t amount) {
 
 void RoleVendingMachine::OnHitEnd() {
     isRigidity = false;
-    if (hp <= 0) onDestroyed();
+    if (hp <= 0) onReport(kDestroyed, nullptr);
 }
 
 void RoleVendingMachine::strike(PerfabWeapon& weapon, BaseVendingMachine& partner) {
@@ -87,7 +87,7 @@ void RoleVendingMachine::strike(PerfabWeapon& weapon, BaseVendingMachine& partne
     } else if (partner.emKind == Base_Weapon_Enemy) {
         playEffect("Weaponim");
         if (static_cast<PerfabWeapon&>(partner).rotate_reverse) dir_rotate = !dir_rotate;
-        onClash();
+        onReport(kWeaponsClashed, &weapon);
         weapon.PlayDisappear();
     }
 }

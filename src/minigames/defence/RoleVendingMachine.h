@@ -19,10 +19,13 @@ public:
 
     explicit RoleVendingMachine(Node& owner) : BaseVendingMachine(owner, Base_Role) {}
 
-    // The last hit's animation has ended with no health left.
-    std::function<void()> onDestroyed;
-    std::function<void()> onClash;
-    std::function<void(PerfabWeapon& weapon)> onWeaponVanished;
+    enum Report {
+        kDestroyed = 1,  // the last hit's animation has ended with no health left
+        kWeaponVanished = 2,
+        kWeaponsClashed = 3
+    };
+    // The weapon is the machine's own, and null for kDestroyed.
+    std::function<void(Report code, PerfabWeapon* weapon)> onReport;
 
     int32_t hp = 0, level = 0, exp = 0;
     float look = 0;           // boxes nearer than this fly to the machine
@@ -36,7 +39,7 @@ public:
     float ringSpeed() const {
         return configVendingMachineCustomer->speed_ball_rotate + upgrades.add_weapon_rotate_speed;
     }
-    int GetWeaponCount() const { return _ring->GetWeaponCount(); }
+    int GetWeaponCount() const { return gameObjectWeapon->GetWeaponCount(); }
     Vec2 LocalPostion() const { return node.position; }
 
     void SetRectTransformMap(const Node& map);
@@ -56,7 +59,8 @@ private:
     void strike(PerfabWeapon& weapon, BaseVendingMachine& partner);
 
     Animator* _animator = findComponent<Animator>();
-    WeaponRing* _ring = findComponent<WeaponRing>("ring");
+    WeaponRing* gameObjectWeapon = findComponent<WeaponRing>("ring");
+    const Template& perfabWeaponBall = Layouts::named("DefenceCan");
     Image* imageHP = find<Image>("imageHP");
     Text* textHP = find<Text>("textHP");
     const ConfigVendingMachineCustomer* configVendingMachineCustomer = nullptr;

@@ -10,28 +10,40 @@
 
 REGISTER_COMPONENT(SimgameVendingMachine);
 
+namespace {
+
+// Half the size of the largest figure.
+constexpr float kFigureReach = 140;
+
+}  // namespace
+
 void SimgameVendingMachine::onStart() {
     setPlaying(false);
     playBGM(tables().configGameSound.clipBackgroupVendingMachine);
     bindButtons();
     _experience->fillAmount = 0;
     _machine->SetRectTransformMap(*_map);
-    _machine->onDestroyed = [this] { endGame(); };
-    _machine->onClash = [this] { _mapAnimator->setTrigger("shake"); };
-    _machine->onWeaponVanished = [this](PerfabWeapon& weapon) {
-        spawn("DefenceBurst", _boxLayer)->setCanvasPosition(weapon.node.canvasPosition());
-    };
+    _machine->onReport = std::bind_front(&SimgameVendingMachine::OnEventRole, this);
     for (const auto& row : tables().configGameVendingMachine.trees) listEnemyCustomer.emplace_back(row);
 }
 
 void SimgameVendingMachine::bindButtons() {
     bindFrame("量子真空贩卖机游戏说明");
-    for (const char* button : {"start", "again"}) onTap(button, [this] { OnClickStartGame(); });
+    onTap("start", [this] { OnClickStartGame(kFirstStart); });
+    onTap("again", [this] { OnClickStartGame(kAgain); });
+    const auto bind = [this](Node* button, int code) { onTap(button, [this, code] { OnClick(code); }); };
     for (int code = DefenceOffers::kSpeed; code <= DefenceOffers::kAttackSpeed; ++code) {
-        onTap(_offers->buttonOf(code), [this, code] { takeOffer(code); });
+        bind(_offers->buttonOf(code), code);
     }
-    onTap(_takeAll, [this] { takeAllOffers(); });
-    onTap(_revive, [this] { askForRevival(); });
+    bind(_takeAll, kTakeAllOffers);
+    bind(_revive, kRevive);
+}
+
+void SimgameVendingMachine::OnClick(int code) {
+    if (code == kTakeAllOffers) return takeAllOffers();
+    if (code == kRevive) return askForRevival();
+    DefenceOffers::UpgradeWeapon(code, *_machine);
+    closeOffers();
 }
 
 // The help page would cover a running game, so it is offered only while the game stands still.
@@ -41,9 +53,8 @@ void SimgameVendingMachine::setPlaying(bool playing) {
     _help->setActive(!playing);
 }
 
-void SimgameVendingMachine::OnClickStartGame() {
-    _startPanel->setActive(false);
-    _endPanel->setActive(false);
+void SimgameVendingMachine::OnClickStartGame(StartCode code) {
+    (code == kFirstStart ? _startPanel : _endPanel)->setActive(false);
     StartGame();
     setPlaying(true);
 }
@@ -86,7 +97,8 @@ void SimgameVendingMachine::steer(float seconds) {
 Vec2 SimgameVendingMachine::spawnPlace() const {
     const ConfigGameVendingMachine& table = tables().configGameVendingMachine;
     const float radius = Random::Range(table.radius_enemy, table.radius_enemy + table.len_radius_enemy);
-    const Vec2 offset = Vec2::fromAngle(Random::Range(0.f, 360.f)) * radius;
+    const Vec2 direction = Vec2::fromAngle(Random::Range(0.f, 360.f));
+    const Vec2 offset = direction * std::max(radius, distanceOutOfSight(direction));
     const Rect area = _map->rect();
     Vec2 place = _machine->LocalPostion() + offset;
     for (const int axis : {0, 1}) {
@@ -95,13 +107,18 @@ Vec2 SimgameVendingMachine::spawnPlace() const {
     return place;
 }
 
+// A tall screen sees further than the ring, and no enemy is to appear out of thin air.
+float SimgameVendingMachine::distanceOutOfSight(Vec2 direction) const {
+    const Vec2 reach = node.size() / 2 / _view->scale.x + Vec2{kFigureReach, kFigureReach};
+    return 1 / std::max(std::abs(direction.x) / reach.x, std::abs(direction.y) / reach.y);
+}
+
 EnemyVendingMachine& SimgameVendingMachine::buildEnemy(EnemyCustomer& kind, Vec2 place) {
     auto* enemy = spawn<EnemyVendingMachine>("DefenceEnemy", _enemyLayer);
     enemy->node.position = place;
     enemy->enemyCustomer = &kind;
     enemy->roleVendingMachine = _machine;
-    enemy->onHurt = [this, enemy](int32_t damage) { onEnemyHurt(*enemy, damage); };
-    enemy->onKilled = [this, enemy] { onEnemyKilled(*enemy); };
+    enemy->onReport = [this, enemy](auto code, int32_t value) { OnEventEnemy(*enemy, code, value); };
     kind.mapEnemyVendingMachine.insert(enemy->key);
     return *enemy;
 }
@@ -111,25 +128,33 @@ void SimgameVendingMachine::offerUpgrades() {
     if (_offers->OpenStore(*_machine)) setPlaying(false);
 }
 
-void SimgameVendingMachine::takeOffer(int code) {
-    DefenceOffers::UpgradeWeapon(code, *_machine);
-    closeOffers();
-}
-
 // A reward that comes after the player has chosen is too late.
 void SimgameVendingMachine::takeAllOffers() {
     ADManager::Instance().playGameEggAD(guarded([this](int answer) {
         if (answer != ADManager::kRewarded || !_offers->node.isActive()) return;
-        for (const int code : _offers->listOpen) DefenceOffers::UpgradeWeapon(code, *_machine);
-        ++nADCount;
-        closeOffers();
+        for (const RandWeaponKind& offer : _offers->listOpen) DefenceOffers::UpgradeWeapon(offer.code, *_machine);
+        LookEndAD();
     }));
+}
+
+void SimgameVendingMachine::LookEndAD() {
+    ++nADCount;
+    closeOffers();
 }
 
 void SimgameVendingMachine::closeOffers() {
     _offers->node.setActive(false);
     setPlaying(true);
     playEffect("upgradeskills");
+}
+
+void SimgameVendingMachine::OnEventRole(RoleVendingMachine::Report code, PerfabWeapon* weapon) {
+    switch (code) {
+        case RoleVendingMachine::kDestroyed: return endGame();
+        case RoleVendingMachine::kWeaponsClashed: return _mapAnimator->setTrigger("shake");
+        case RoleVendingMachine::kWeaponVanished:
+            return spawn("DefenceBurst", _boxLayer)->setCanvasPosition(weapon->node.canvasPosition());
+    }
 }
 
 void SimgameVendingMachine::endGame() {
@@ -141,12 +166,13 @@ void SimgameVendingMachine::endGame() {
 
     VKUtils::RemoveAllChilds(_toolList);
     VKUtils::RemoveAllChilds(_collectionList);
-    for (const auto& [name, count] : mapGameToolsAward) {
-        spawn<PerfabShowItem>("PerfabShowItem", _toolList)->ShowConfigUsedToolItem(tables().findToolItem(name), count);
+    for (const auto& [name, award] : mapGameToolsAward) {
+        spawn<PerfabShowItem>("PerfabShowItem", _toolList)
+            ->ShowConfigUsedToolItem(award.configUsedToolItem, award.count);
     }
-    for (const auto& [name, count] : mapGameCollectionAward) {
+    for (const auto& [name, award] : mapGameCollectionAward) {
         spawn<PerfabShowItem>("PerfabShowItem", _collectionList)
-            ->ShowConfigCollectionItem(tables().configCollection.find(name), count);
+            ->ShowConfigCollectionItem(award.configCollectionItem, award.count);
     }
     _prizes->setActive(!mapGameToolsAward.empty() || !mapGameCollectionAward.empty());
 }

@@ -12,6 +12,20 @@
 #include "ui/Joystick.h"
 #include "util/HugeInt.h"
 
+class PerfabMoney;
+struct ConfigCollectionItem;
+struct ConfigUsedToolItem;
+
+// How many of an item, and of a collection piece, a game has brought.
+struct AwardToolVendingMachine {
+    int64_t count = 0;
+    const ConfigUsedToolItem* configUsedToolItem = nullptr;
+};
+struct AwardCollectionVendingMachine {
+    int64_t count = 0;
+    const ConfigCollectionItem* configCollectionItem = nullptr;
+};
+
 class SimgameVendingMachine : public MiniGameScreen {
 public:
     // While it is clear, time stands still for the machine, the enemies and the boxes.
@@ -27,35 +41,45 @@ public:
     void buildBox(PerfabVendingMachineBox::emVendingMachineBox kind, Vec2 place, const std::string& key = {});
 
 private:
+    // The codes of OnClick besides those of the upgrade tracks.
+    enum ButtonCode { kTakeAllOffers = 100, kRevive = 101 };
+    enum StartCode { kAgain = 0, kFirstStart = 1 };
+
     void onCreate() override { EnemyVendingMachine::idEnemy = 0; }
     void onStart() override;
     void onUpdate(float seconds) override;
     void bindButtons();
     void setPlaying(bool playing);
-    void OnClickStartGame();
+    void OnClick(int code);
+    void OnClickStartGame(StartCode code);
     void StartGame();
     void steer(float seconds);
     Vec2 spawnPlace() const;
+    float distanceOutOfSight(Vec2 direction) const;
 
     void offerUpgrades();
-    void takeOffer(int code);
     void takeAllOffers();
+    void LookEndAD();
     void closeOffers();
 
+    void OnEventRole(RoleVendingMachine::Report code, PerfabWeapon* weapon);
     void endGame();
     void showResult();
     void askForRevival();
     void ReLife();
 
-    void onEnemyHurt(const EnemyVendingMachine& enemy, int32_t damage);
+    void OnEventEnemy(const EnemyVendingMachine& enemy, EnemyVendingMachine::Report code, int32_t value);
     void onEnemyKilled(const EnemyVendingMachine& enemy);
     void sendCoins(int64_t money, Vec2 from);
     void drop(const ConfigVendingMachineBox& row, Vec2 place);
-    void OnEventMoneyAnimator(int64_t money);
+    void OnEventMoneyAnimator(const PerfabMoney& coin);
     void OnEventVendingMachineBox(const PerfabVendingMachineBox& box);
+    void gainTool(const std::string& name);
+    void gainCollection(const std::string& name);
     void gainExperience(int32_t points);
     void checkLevel();
 
+    Node* _view = find("view");
     Node* _map = find("map");
     Animator* _mapAnimator = findComponent<Animator>("map");
     Node* _actors = find("actors");
@@ -83,5 +107,6 @@ private:
 
     int32_t nNewLife = 0;
     int32_t nADCount = 0;
-    std::map<std::string, int64_t> mapGameToolsAward, mapGameCollectionAward;
+    std::map<std::string, AwardToolVendingMachine> mapGameToolsAward;
+    std::map<std::string, AwardCollectionVendingMachine> mapGameCollectionAward;
 };

@@ -27,9 +27,11 @@ int64_t drawMoney(const ConfigVendingMachineCustomer& row) {
 
 }  // namespace
 
-void SimgameVendingMachine::onEnemyHurt(const EnemyVendingMachine& enemy, int32_t damage) {
+void SimgameVendingMachine::OnEventEnemy(const EnemyVendingMachine& enemy, EnemyVendingMachine::Report code,
+                                         int32_t value) {
+    if (code == EnemyVendingMachine::kKilled) return onEnemyKilled(enemy);
     auto* number = spawn<PerfabHPUpAndRemoveSelf>("DefenceDamage", _effectLayer);
-    number->value = damage;
+    number->value = value;
     number->node.position = enemy.node.position + kDamageNumberLift;
 }
 
@@ -53,14 +55,14 @@ void SimgameVendingMachine::sendCoins(int64_t money, Vec2 from) {
             coin->posTarget = _coinLayer->fromCanvas(_moneyCounter->canvasPosition());
             coin->money = value;
             coin->time_wait = kWaitBetweenCoins * sent++;
-            coin->onArrive = [this, value] { OnEventMoneyAnimator(value); };
+            coin->onArrive = [this, coin] { OnEventMoneyAnimator(*coin); };
         }
     }
 }
 
 // Coins that land after the machine has fallen still count on the end panel.
-void SimgameVendingMachine::OnEventMoneyAnimator(int64_t money) {
-    const HugeInt amount = game().MoneySeconds * money;
+void SimgameVendingMachine::OnEventMoneyAnimator(const PerfabMoney& coin) {
+    const HugeInt amount = game().MoneySeconds * coin.money;
     moneyGame += amount;
     game().addMoney(amount);
     if (_endPanel->isActive()) showResult();
@@ -93,13 +95,21 @@ void SimgameVendingMachine::OnEventVendingMachineBox(const Box& box) {
         case Box::Box_HP:
             if (_machine->hp > 0) _machine->hp = std::min(_machine->maxHealth(), _machine->hp + 1);
             return;
-        case Box::Box_Tools:
-            if (game().addRoleItem(box.key_name, 1, false)) ++mapGameToolsAward[box.key_name];
-            return;
-        case Box::Box_Collection:
-            if (game().addGameCollection(box.key_name, 1)) ++mapGameCollectionAward[box.key_name];
-            return;
+        case Box::Box_Tools: return gainTool(box.key_name);
+        case Box::Box_Collection: return gainCollection(box.key_name);
     }
+}
+
+void SimgameVendingMachine::gainTool(const std::string& name) {
+    if (!game().addRoleItem(name, 1, false)) return;
+    AwardToolVendingMachine& award = mapGameToolsAward[name];
+    award = {award.count + 1, tables().findToolItem(name)};
+}
+
+void SimgameVendingMachine::gainCollection(const std::string& name) {
+    if (!game().addGameCollection(name, 1)) return;
+    AwardCollectionVendingMachine& award = mapGameCollectionAward[name];
+    award = {award.count + 1, tables().configCollection.find(name)};
 }
 
 void SimgameVendingMachine::gainExperience(int32_t points) {

@@ -10,8 +10,8 @@ constexpr float kRadius = 300;
 
 }  // namespace
 
-PerfabWeapon& WeaponRing::AddWeaponBall(std::string_view templateName) {
-    auto* weapon = spawn<PerfabWeapon>(templateName, node.add(std::make_unique<Node>()));
+PerfabWeapon& WeaponRing::AddWeaponBall(const Template& prefab) {
+    auto* weapon = spawn<PerfabWeapon>(prefab, node.add(std::make_unique<Node>()));
     weapon->node.position = {0, kRadius};
     weapon->onStrike = [this, weapon](BaseVendingMachine& partner) { onStrike(*weapon, partner); };
     weapon->onVanished = [this, weapon] {

@@ -11,7 +11,7 @@ public:
     std::function<void(PerfabWeapon& weapon, BaseVendingMachine& partner)> onStrike;
     std::function<void(PerfabWeapon& weapon)> onVanished;
 
-    PerfabWeapon& AddWeaponBall(std::string_view templateName);
+    PerfabWeapon& AddWeaponBall(const Template& prefab);
     // Spreads the weapons evenly.
     void ReloadWeapon();
     void clear();

@@ -5,6 +5,22 @@
 #include "ui/ItemTile.h"
 #include "util/VKUtils.h"
 
+namespace {
+
+// One item of the run's prizes or finds, with its count.
+class PerfabItemPrizeExcavation : public ItemTile {
+public:
+    using ItemTile::ItemTile;
+
+    void showLine(const DataExcavationPrizeEnd& dataExcavationPrizeEnd) {
+        show(*dataExcavationPrizeEnd.dataExcavationTool->configUsedToolItem,
+             fmt::format("+{}", dataExcavationPrizeEnd.count));
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(PerfabItemPrizeExcavation);
 REGISTER_COMPONENT(ExcavationEndPanel);
 
 void ExcavationEndPanel::open(bool success, const HugeInt& money, const ConfigExcavationMile& level,
@@ -18,11 +34,14 @@ void ExcavationEndPanel::open(bool success, const HugeInt& money, const ConfigEx
 
     _successSection->setActive(success);
     if (success) {
-        for (const auto& prize : level.HappyEndGamePrize) addCell(contentSuccesPrize, prize.name, prize.count);
+        for (const ConfigExcavationTools& prize : level.HappyEndGamePrize) {
+            const DataExcavationTool tool(prize);
+            addCell(contentSuccesPrize, {&tool, prize.name, prize.count});
+        }
     }
     std::vector<DataExcavationPrizeEnd> tally = map.listEndPrize;
     std::ranges::stable_sort(tally, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
-    for (const DataExcavationPrizeEnd& line : tally) addCell(contentEndPrize, line.key, line.count);
+    for (const DataExcavationPrizeEnd& line : tally) addCell(contentEndPrize, line);
     _tallySection->setActive(!tally.empty());
 }
 
@@ -32,8 +51,6 @@ void ExcavationEndPanel::close() {
     node.setActive(false);
 }
 
-void ExcavationEndPanel::addCell(Node* holder, const std::string& item, int64_t count) const {
-    if (const ConfigUsedToolItem* row = tables().findToolItem(item)) {
-        spawn<ItemTile>(_cell, holder)->show(*row, fmt::format("+{}", count));
-    }
+void ExcavationEndPanel::addCell(Node* holder, const DataExcavationPrizeEnd& line) const {
+    if (line.dataExcavationTool->configUsedToolItem) spawn<PerfabItemPrizeExcavation>(_cell, holder)->showLine(line);
 }

@@ -4,10 +4,10 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Text.h"
+#include "minigames/drilling/DataMapExcavation.h"
 #include "util/HugeInt.h"
 
 class ExcavationMap;
-struct ConfigExcavationMile;
 
 class ExcavationEndPanel : public Component {
 public:
@@ -19,7 +19,7 @@ public:
     void close();
 
 private:
-    void addCell(Node* holder, const std::string& item, int64_t count) const;
+    void addCell(Node* holder, const DataExcavationPrizeEnd& line) const;
 
     Text* textEnd = find<Text>("textEnd");
     Text* textEndSuccesPrize = find<Text>("textEndSuccesPrize");

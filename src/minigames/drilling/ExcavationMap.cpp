@@ -21,12 +21,12 @@ Vec2 sizeOf(const Template& prefab) {
 
 REGISTER_COMPONENT(ExcavationMap);
 
-void ExcavationMap::prepare() {
+void ExcavationMap::prepare(SimgameExcavation& screen) {
+    _screen = roleHand->simgameExcavation = &screen;
     localPostionStart = gameObjectLand->localPosition();
     rcBlock = sizeOf(prafabLandBlock);
     rcClientLand = gameObjectLandGrid->rect();
     roleHand->SetWindowMove(rcClientLand);
-    roleHand->onMove = [this](Vec2 position) { Move(position); };
     for (const ConfigExcavationMile& level : tables().configSimgameExcavation.listConfigExcavationMile) {
         listConfigExcavationTools.emplace_back(level);
     }
@@ -90,7 +90,7 @@ bool ExcavationMap::place(const Template& prefab, const Row* Kind::*field, const
 
     Kind* object = spawn<Kind>(prefab, gameObjectLandPrize);
     object->*field = &row;
-    object->map = this;
+    object->simgameExcavation = _screen;
     object->node.setLocalPosition(point);
     listSimgameObject.emplace_back(object);
     return true;

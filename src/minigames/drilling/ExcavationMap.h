@@ -23,7 +23,7 @@ public:
     std::vector<DataExcavationPrizeEnd> listEndPrize;
 
     // Takes the land's measures and builds the levels' pools; it comes before everything else.
-    void prepare();
+    void prepare(SimgameExcavation& screen);
     // Discards the map and makes a new one for the saved level.
     void Reset();
     // Moves the land so that the drill head keeps its height on the screen.
@@ -71,6 +71,7 @@ private:
     const Template& prafabLandBit = Layouts::named("LandBit");
     const Template& perfabExcavationAddTtp = Layouts::named("ExcavationAddTtp");
 
+    SimgameExcavation* _screen = nullptr;
     std::vector<DataMapExcavation> listConfigExcavationTools;  // one for each level
     Vec2 localPostionStart;
     Rect rcClientLand;

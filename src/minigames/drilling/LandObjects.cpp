@@ -1,6 +1,6 @@
 #include "minigames/drilling/LandObjects.h"
 
-#include "minigames/drilling/ExcavationMap.h"
+#include "minigames/drilling/SimgameExcavation.h"
 #include "shell/AudioManager.h"
 #include "ui/Game.h"
 #include "util/Saturating.h"
@@ -48,7 +48,7 @@ void LandMine::onWornAway(const RoleHand& head) {
     const int64_t count = std::max<int64_t>(row.count, 1);
     const bool isFragment = dataExcavationTool->configUsedToolItem->useStoreItem == emStoreItem::Item_game_fragment;
     const Yield yield = isFragment ? Yield{count} : withLuck(count, head);
-    map->AddRoleItem(node.canvasPosition(), *dataExcavationTool, yield.count, yield.isDouble);
+    simgameExcavation->map->AddRoleItem(node.canvasPosition(), *dataExcavationTool, yield.count, yield.isDouble);
     game().addRoleItem(row.name, yield.count, false);
 
     iconMask->setActive(false);
@@ -67,6 +67,6 @@ void LandBit::giveTo(RoleHand& head) {
     const size_t kind = configExcavationBit->bit;
     if (kind >= owned.size()) return;
     const Yield yield = withLuck(1, head);
-    map->AddRoleItem(node.canvasPosition(), *configExcavationBit, yield.count, yield.isDouble);
+    simgameExcavation->map->AddRoleItem(node.canvasPosition(), *configExcavationBit, yield.count, yield.isDouble);
     owned[kind] = std::min(saturatingAdd(owned[kind], yield.count), tables().configSimgameExcavation.bitCountMax);
 }

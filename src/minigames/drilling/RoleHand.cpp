@@ -1,6 +1,6 @@
 #include "minigames/drilling/RoleHand.h"
 
-#include "minigames/drilling/SimgameObject.h"
+#include "minigames/drilling/SimgameExcavation.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void RoleHand::advance(float seconds) {
     if (next.x < rcWinodw.min.x || next.x > rcWinodw.max.x || (step.y > 0 && next.y > rcWinodw.max.y)) return;
 
     node.setLocalPosition(next);
-    onMove(next);
+    simgameExcavation->map->Move(next);
     runDownBonus(seconds);
     if (step.y < 0 && next.y < rcWinodw.min.y) return end(true);
     if (bControl) drain(seconds);
@@ -97,5 +97,5 @@ void RoleHand::drain(float seconds) {
 void RoleHand::end(bool success) {
     isGaming = false;
     Stop();
-    onEnd(success);
+    simgameExcavation->OnGameEnd(success);
 }

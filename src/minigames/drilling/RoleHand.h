@@ -6,6 +6,7 @@
 
 #include "engine/Animator.h"
 
+class SimgameExcavation;
 class SimgameObject;
 
 class RoleHand : public Component {
@@ -22,8 +23,7 @@ public:
     float Power = 0, PowerMax = 0;
     float speedAdd = 0, timeAdd = 0;  // a bonus in percent, and its seconds left
 
-    std::function<void(Vec2 position)> onMove;
-    std::function<void(bool success)> onEnd;
+    SimgameExcavation* simgameExcavation = nullptr;
 
     void init();
     void SetWindowMove(const Rect& window) { rcWinodw = window; }

@@ -35,7 +35,7 @@ REGISTER_COMPONENT(SimgameExcavation);
 void SimgameExcavation::onStart() {
     playBGM(tables().configGameSound.clipBackgroupExcavation);
     bindControls();
-    map->prepare();
+    map->prepare(*this);
     for (size_t i = 0; i < std::min(perfabExcavationMine.size(), table().stones.size()); ++i) {
         perfabExcavationMine[i]->watch(table().stones[i]);
     }
@@ -55,8 +55,7 @@ void SimgameExcavation::bindControls() {
     onTap(buttonAD, [this] { OnClickAD(); });
     onTap("buttonPackage", [this] { OnClickPackage(); });
     for (int i = 0; i < std::ssize(toggleBit); ++i) toggleBit[i]->onChange = [this, i](bool) { OnToggleChange(i); };
-    gameObjectControl->onSteer = [this](Vec2 direction) { roleHand->steer(direction); };
-    roleHand->onEnd = [this](bool success) { OnGameEnd(success); };
+    gameObjectControl->onSteer = [this](Vec2 direction) { OnEventTriggerDrag(direction); };
 }
 
 void SimgameExcavation::Reload() {

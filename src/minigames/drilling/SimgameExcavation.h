@@ -42,6 +42,7 @@ private:
     void showEnergy();
     void measureDepth();
     void playDrillSound();
+    void OnEventTriggerDrag(Vec2 direction) { roleHand->steer(direction); }
     void OnActionEventUp();
     void OnActionEventDown();
 

@@ -4,8 +4,6 @@
 #include "engine/Physics.h"
 #include "minigames/drilling/RoleHand.h"
 
-class ExcavationMap;
-
 class SimgameObject : public Component {
 public:
     using Component::Component;
@@ -13,7 +11,7 @@ public:
 
     int64_t key = 0;  // unique within a map
     bool isContact = false;
-    ExcavationMap* map = nullptr;
+    SimgameExcavation* simgameExcavation = nullptr;
 
 protected:
     struct Yield {

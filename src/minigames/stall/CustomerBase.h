@@ -4,7 +4,16 @@
 #include "engine/Animator.h"
 #include "minigames/stall/StreetRules.h"
 
-class GameStreetStall;
+// What a customer tells the row.
+enum class StreetSitCode {
+    SeatFreed = -1,
+    AskSeat = 0,
+    MoneyPaid = 1,
+    RicherTapped = 3,
+    GhostTapped = 4,
+    CatTapped = 5,
+    SaleSettled = 10
+};
 
 class CustomerBase : public Component {
 public:
@@ -13,8 +22,10 @@ public:
 
     using Component::Component;
 
-    GameStreetStall* gameStreetStall = nullptr;
+    std::function<bool(size_t seat, CustomerBase&, StreetSitCode, const HugeInt& money, const HugeInt& profit)>
+        doDelegateStreetSit;
     emCustomerClass customerClass = emCustomerClass::Customer_Normal;
+    Node* btnCustomer = find("btnCustomer");  // the figure
 
 protected:
     void walkLeft(float units) {

@@ -17,15 +17,15 @@ constexpr int kHandOutOfStock = -2;
 REGISTER_COMPONENT(CustomerStreet);
 
 void CustomerStreet::onCreate() {
-    btnCustomerHand->pointer().onPress = [this](const PointerEvent&) { onClickHandBuy(); };
-    _animator->onEvent("eventWaitEnd", [this] { enter(CSS_Exit, "angry_exit"); });
+    btnCustomerHand->pointer().onPress = [this](const PointerEvent& event) { OnEventClickDownHandBuy(event); };
+    _animator->onEvent("eventWaitEnd", [this] { eventWaitEnd(); });
     _animator->onEvent("eventShoppingEnd", [this] { eventShoppingEnd(); });
     _animator->onEvent("eventAngryExitEnd", [this] { eventAngryExitEnd(); });
 }
 
 void CustomerStreet::onStart() {
     objWant->setActive(wantItemDataStreet);
-    if (wantItemDataStreet) ImageIcon->setSprite(wantItemDataStreet->jsonData->icon);
+    if (wantItemDataStreet) ImageIcon->setSprite(wantItemDataStreet->icon);
     if (customerClass == Customer_Purchase) {
         needAmount = StreetRules::bulkAmount();
         textAmount->setText(fmt::format("X{}", needAmount));
@@ -58,11 +58,11 @@ void CustomerStreet::walk(float seconds) {
 
 // Each seat is asked for once, on passing it.
 bool CustomerStreet::trySeat() {
-    if (roleSit >= gameStreetStall->CustomerSit.size()) return false;
-    posTarget = gameStreetStall->CustomerSit[roleSit]->localPosition();
+    if (roleSit >= sit.size()) return false;
+    posTarget = sit[roleSit]->localPosition();
     const Vec2 here = node.localPosition();
     if (here.x > posTarget.x) return false;
-    if (!wantItemDataStreet || !gameStreetStall->takeSeat(roleSit, *this)) {
+    if (!wantItemDataStreet || !doDelegateStreetSit(roleSit, *this, StreetSitCode::AskSeat, 0, 0)) {
         ++roleSit;
         return false;
     }
@@ -89,7 +89,7 @@ bool CustomerStreet::buysIn() const {
 }
 
 bool CustomerStreet::checkWantBuyAmount() const {
-    return buysIn() || wantItemDataStreet->checkAmount(needAmount);
+    return buysIn() || gameStreetControl->checkWantBuyAmount(wantItemDataStreet->name, needAmount);
 }
 
 void CustomerStreet::updateHand() {
@@ -100,13 +100,13 @@ void CustomerStreet::updateHand() {
 void CustomerStreet::clickBuy() {
     if (!checkWantBuyAmount()) return;
     enter(CSS_Shopping, "shopping", StreetRules::servingSpeed());
-    wantItemDataStreet->addCustomerBase(*this, needAmount);
+    gameStreetControl->addWantBuyAmount(*this, wantItemDataStreet->name, needAmount);
     playEffect("ClickCustomer");
 }
 
 void CustomerStreet::eventShoppingEnd() {
-    wantItemDataStreet->delCustomerBase(*this);
-    const int32_t stock = wantItemDataStreet->amount();
+    gameStreetControl->removeWantBuyAmount(wantItemDataStreet->name, *this);
+    const int32_t stock = StreetRules::stockOf(*wantItemDataStreet);
     const bool sold = stock >= needAmount || buysIn();
     if (sold) sell(std::min(stock, needAmount));
     toExit(!sold);
@@ -114,14 +114,14 @@ void CustomerStreet::eventShoppingEnd() {
 
 // When units are missing, their cost comes out of the takings and the stock is left as it is.
 void CustomerStreet::sell(int32_t fromStock) {
-    const ConfigItemDataStreet& goods = *wantItemDataStreet->jsonData;
+    const ConfigItemDataStreet& goods = *wantItemDataStreet;
     const bool inStock = fromStock == needAmount;
     const int32_t units = inStock ? needAmount : needAmount - fromStock;
     const HugeInt price = StreetRules::calculatePrice(goods, customerClass, needAmount);
     const HugeInt profit = price - goods.int_cost * units;
     if (inStock) game().addItemStreet(goods.name, -units);
     game().addSimgameStreetHonorSell(units);
-    gameStreetStall->settleSale(roleSit, inStock ? price : profit, profit);
+    doDelegateStreetSit(roleSit, *this, StreetSitCode::SaleSettled, inStock ? price : profit, profit);
 }
 
 void CustomerStreet::toExit(bool outSell) {
@@ -139,7 +139,7 @@ void CustomerStreet::enter(CustomerStreetStatus next, std::string_view trigger, 
     _animator->speed = animationSpeed;
 }
 
-// The seat is free as soon as its holder is gone.
 void CustomerStreet::eventAngryExitEnd() {
+    doDelegateStreetSit(roleSit, *this, StreetSitCode::SeatFreed, 0, 0);
     node.destroy();
 }

@@ -7,7 +7,7 @@
 #include "minigames/stall/CustomerBase.h"
 #include "minigames/stall/StreetFigure.h"
 
-class itemDataGameStreet;
+class GameStreetControl;
 
 class CustomerStreet : public CustomerBase {
 public:
@@ -15,7 +15,9 @@ public:
 
     using CustomerBase::CustomerBase;
 
-    itemDataGameStreet* wantItemDataStreet = nullptr;  // null for someone who only walks by
+    GameStreetControl* gameStreetControl = nullptr;
+    std::vector<Node*> sit;                                    // the row's seats, in the order in which they are tried
+    const ConfigItemDataStreet* wantItemDataStreet = nullptr;  // null for someone who only walks by
     CustomerStreetStatus status = CSS_Walk;
 
     // From now on the goods are bought in for this customer if the stock lacks them.
@@ -26,6 +28,7 @@ private:
     void onStart() override;
     void onUpdate(float seconds) override;
 
+    void OnEventClickDownHandBuy(const PointerEvent&) { onClickHandBuy(); }
     void dress();
     void walk(float seconds);
     bool trySeat();
@@ -35,6 +38,7 @@ private:
     bool checkWantBuyAmount() const;
     void updateHand();
     void clickBuy();
+    void eventWaitEnd() { enter(CSS_Exit, "angry_exit"); }
     void eventShoppingEnd();
     void sell(int32_t fromStock);
     void toExit(bool outSell);
@@ -46,7 +50,7 @@ private:
     Node* objWant = find("objWant");
     Button* btnCustomerHand = find<Button>("btnCustomerHand");
     StreetFigure* _figure = findComponent<StreetFigure>("figure");
-    Animator* _costume = findComponent<Animator>("costume");
+    Animator* _costume = findComponent<Animator>("btnCustomer");
 
     size_t roleSit = 0;  // the seat that is approached or held
     Vec2 posTarget;

@@ -17,6 +17,14 @@ constexpr float kSecondsBetweenCoins = 0.1f;
 
 REGISTER_COMPONENT(GameObjectStreetCashier);
 
+void GameObjectStreetCashier::onCreate() {
+    onTap(&node, [this] { OnClick(); });
+}
+
+void GameObjectStreetCashier::OnClick() {
+    if (hasCoins()) onCollect();
+}
+
 // A hand points at the money until the player has collected some for the first time.
 void GameObjectStreetCashier::onUpdate(float) {
     _tag->setActive(money() > 0);

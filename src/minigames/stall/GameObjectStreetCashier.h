@@ -14,14 +14,19 @@ public:
 
     using Component::Component;
 
-    bool hasCoins() const { return !listPerfabStreetMoney.empty(); }
+    std::function<void()> onCollect;
+
+    // Asks to be collected, if there is a coin in it.
+    void OnClick();
     const HugeInt& money() const { return _takings.money; }
     void add(const HugeInt& money, const HugeInt& profit);
     // Empties the box and sends its coins flying to a point of the canvas.
     Takings takeOut(Vec2 canvasTarget);
 
 private:
+    void onCreate() override;
     void onUpdate(float) override;
+    bool hasCoins() const { return !listPerfabStreetMoney.empty(); }
     void dropCoin();
 
     const Template& perfabStreetMoney = Layouts::named("PerfabStreetMoney");

@@ -37,8 +37,11 @@ void GameStreetControl::onCreate() {
 
 void GameStreetControl::openGoods() {
     for (const ConfigItemDataStreet& goods : tables().configDataStreet.trees) {
-        if (goods.key_house == StreetRules::keyGame) listItemDataStreet.emplace_back(goods).calculate();
+        if (goods.key_house != StreetRules::keyGame) continue;
+        game().findItemStreet(goods.name, true);
+        listItemDataStreet.emplace_back(goods).calculate();
     }
+    for (itemDataGameStreet& line : listItemDataStreet) mapItemDataStreet.emplace(line.jsonData->name, &line);
     for (size_t i = 0; i < std::min(listItemDataStreet.size(), prafabLabelStreet.size()); ++i) {
         prafabLabelStreet[i]->Open(listItemDataStreet[i], *this);
     }
@@ -53,23 +56,23 @@ void GameStreetControl::bindRows() {
         objGameStreetStalls[i]->index = i;
     }
     for (const GameStreetStallFree* vacant : objGameStreetStallsFree) {
-        onTap(vacant->buttonUnlock, [this, vacant] { onClickOpenStreetSit(vacant->upgrade); });
+        onTap(vacant->buttonUnlockStreetStallsFree, [this, vacant] { onClickOpenStreetSit(vacant->upgrade); });
     }
 }
 
 void GameStreetControl::bindCashiers() {
     for (GameObjectStreetCashier* box : gameObjectStreetCashier) {
-        onTap(&box->node, [this, box] { OnEventStreetCashier(*box); });
+        box->onCollect = [this, box] { OnEventStreetCashier(*box); };
     }
     PointerHandlers& touch = find("touchArea")->pointer();
     touch.onPress = touch.onDrag = [this](const PointerEvent& event) { OnEventTriggerTouch(event); };
 }
 
 void GameStreetControl::bindUpgrades() {
-    onTap("openUpgrades", [this] { OnClickUpgradePanle(true); });
-    onTap("gameObjectUpgrade/close", [this] { OnClickUpgradePanle(false); });
+    onTap("openUpgrades", [this] { OnClickUpgradePanle(1); });
+    onTap("gameObjectUpgrade/close", [this] { OnClickUpgradePanle(0); });
     for (PerfabsUpgradeStreetItem* track : listPerfabsUpgradeStreetItem) {
-        track->onBought = [this] { OnEventUpgradeEnd(); };
+        track->onBought = [this](const ConfigStreetUpgradeItem& row) { OnEventUpgradeEnd(row); };
     }
 }
 
@@ -97,18 +100,35 @@ void GameStreetControl::ToggleChange(int32_t value) {
     playEffect("sButton");
 }
 
+itemDataGameStreet* GameStreetControl::lineNamed(const std::string& name) const {
+    const auto found = mapItemDataStreet.find(name);
+    return found == mapItemDataStreet.end() ? nullptr : found->second;
+}
+
+bool GameStreetControl::checkWantBuyAmount(const std::string& name, int32_t amount) const {
+    const itemDataGameStreet* line = lineNamed(name);
+    return line && line->checkAmount(amount);
+}
+
+void GameStreetControl::addWantBuyAmount(const CustomerBase& customer, const std::string& name, int32_t amount) {
+    if (itemDataGameStreet* line = lineNamed(name)) line->addCustomerBase(customer, amount);
+}
+
+void GameStreetControl::removeWantBuyAmount(const std::string& name, const CustomerBase& customer) {
+    if (itemDataGameStreet* line = lineNamed(name)) line->delCustomerBase(customer);
+}
+
 void GameStreetControl::addSitMoney(const HugeInt& money, const HugeInt& profit, size_t box) {
     if (box < gameObjectStreetCashier.size()) gameObjectStreetCashier[box]->add(money, profit);
 }
 
-void GameStreetControl::OnEventTriggerTouch(const PointerEvent& event) {
+void GameStreetControl::TestTouch(Vec2 canvasPoint) {
     for (GameObjectStreetCashier* box : gameObjectStreetCashier) {
-        if (distance(box->node.canvasPosition(), event.position) < kTouchReach) OnEventStreetCashier(*box);
+        if (distance(box->node.canvasPosition(), canvasPoint) < kTouchReach) box->OnClick();
     }
 }
 
 void GameStreetControl::OnEventStreetCashier(GameObjectStreetCashier& box) {
-    if (!box.hasCoins()) return;
     const auto [money, profit] = box.takeOut(gameObjectMoneyTarget->canvasPosition());
     game().addMoney(money);
     addMoney(money, profit, box.node.canvasPosition());
@@ -135,10 +155,7 @@ void GameStreetControl::showProfit() {
     txtMoneyGame->setText("经营收益:" + amountText(_money));
 }
 
-void GameStreetControl::showTapEffect(emCustomerClass customerClass, Vec2 canvasPoint) {
-    const Template& effect = customerClass == emCustomerClass::Customer_Ghost ? perfabGhostClick
-                             : customerClass == emCustomerClass::Customer_Cat ? perfabCatClick
-                                                                              : perfabRicherClick;
+void GameStreetControl::showEffect(const Template& effect, Vec2 canvasPoint) {
     spawn(effect, objEffectLayer)->setCanvasPosition(canvasPoint);
 }
 
@@ -153,12 +170,13 @@ void GameStreetControl::onClickOpenStreetSit(const std::string& upgradeName) {
     reload();
 }
 
-void GameStreetControl::OnClickUpgradePanle(bool open) {
-    if (!open) playEffect("sUpgrade");
-    gameObjectUpgrade->setActive(open);
+void GameStreetControl::OnClickUpgradePanle(int code) {
+    if (code == 0) playEffect("sUpgrade");
+    gameObjectUpgrade->setActive(code != 0);
 }
 
-void GameStreetControl::OnEventUpgradeEnd() {
+void GameStreetControl::OnEventUpgradeEnd(const ConfigStreetUpgradeItem& row) {
     playEffect("insUpgrade");
-    reload();
+    if (row._class == emStreetUpgradeItem::street) return reload();
+    game().calculateStreetItemData();
 }

@@ -19,11 +19,18 @@ public:
     std::vector<itemDataGameStreet> listItemDataStreet;
     int32_t multiple = 1;  // the units that a tap on a label buys
 
+    // Stock that is promised to the customers being served. Goods that the stall does not sell are never in stock.
+    bool checkWantBuyAmount(const std::string& name, int32_t amount) const;
+    void addWantBuyAmount(const CustomerBase& customer, const std::string& name, int32_t amount);
+    void removeWantBuyAmount(const std::string& name, const CustomerBase& customer);
+
     // Puts a sale into a cash box.
     void addSitMoney(const HugeInt& money, const HugeInt& profit, size_t box);
     // Counts and shows money that the player has been paid already.
     void addMoney(const HugeInt& money, const HugeInt& profit, Vec2 canvasPoint);
-    void showTapEffect(emCustomerClass customerClass, Vec2 canvasPoint);
+    void EffectRicherClick(Vec2 canvasPoint) { showEffect(perfabRicherClick, canvasPoint); }
+    void EffectGhostClick(Vec2 canvasPoint) { showEffect(perfabGhostClick, canvasPoint); }
+    void EffectCatClick(Vec2 canvasPoint) { showEffect(perfabCatClick, canvasPoint); }
     void onClickOpenStreetSit(const std::string& upgradeName);
 
 private:
@@ -37,12 +44,16 @@ private:
     void bindUpgrades();
     void reload();
     void showProfit();
+    void showEffect(const Template& effect, Vec2 canvasPoint);
+    itemDataGameStreet* lineNamed(const std::string& name) const;
     void ToggleChange(int32_t value);
-    void OnEventTriggerTouch(const PointerEvent& event);
+    void OnEventTriggerTouch(const PointerEvent& event) { TestTouch(event.position); }
+    void TestTouch(Vec2 canvasPoint);
     void OnEventStreetCashier(GameObjectStreetCashier& box);
     void settleBoxes();
-    void OnClickUpgradePanle(bool open);
-    void OnEventUpgradeEnd();
+    // Code 0 closes the panel; any other opens it.
+    void OnClickUpgradePanle(int code);
+    void OnEventUpgradeEnd(const ConfigStreetUpgradeItem& row);
 
     Text* txtMoneyGame = find<Text>("footer/summary");
     std::vector<GameStreetStall*> objGameStreetStalls = findComponents<GameStreetStall>("row");
@@ -62,6 +73,7 @@ private:
     const Template& perfabGhostClick = Layouts::named("StallGhostClick");
     const Template& perfabCatClick = Layouts::named("StallCatClick");
 
+    std::map<std::string, itemDataGameStreet*> mapItemDataStreet;
     HugeInt _money;  // the profit collected during this visit
     Subscription _finalSave;
 };

@@ -10,14 +10,23 @@ using enum emCustomerClass;
 
 REGISTER_COMPONENT(GameStreetStall);
 
-bool GameStreetStall::takeSeat(size_t seat, CustomerBase& customer) {
-    if (mapCustomerOwn[seat]) return false;
-    mapCustomerOwn[seat] = &customer;
+bool GameStreetStall::onDelegateStreetSit(size_t seat, CustomerBase& customer, StreetSitCode code, const HugeInt& money,
+                                          const HugeInt& profit) {
+    using enum StreetSitCode;
+    const Vec2 place = customer.btnCustomer->canvasPosition();
+    switch (code) {
+        case AskSeat:
+            if (mapCustomerOwn[seat]) return false;
+            mapCustomerOwn[seat] = &customer;
+            break;
+        case SeatFreed: mapCustomerOwn[seat] = nullptr; break;
+        case SaleSettled: gameStreetControl->addSitMoney(money, profit, index * CustomerSit.size() + seat); break;
+        case MoneyPaid: gameStreetControl->addMoney(money, profit, place); break;
+        case RicherTapped: gameStreetControl->EffectRicherClick(place); break;
+        case GhostTapped: gameStreetControl->EffectGhostClick(place); break;
+        case CatTapped: gameStreetControl->EffectCatClick(place); break;
+    }
     return true;
-}
-
-void GameStreetStall::settleSale(size_t seat, const HugeInt& money, const HugeInt& profit) {
-    gameStreetControl->addSitMoney(money, profit, index * CustomerSit.size() + seat);
 }
 
 void GameStreetStall::onUpdate(float seconds) {
@@ -28,7 +37,8 @@ void GameStreetStall::onUpdate(float seconds) {
 }
 
 void GameStreetStall::spawnCustomer() {
-    emCustomerClass drawn = StreetRules::customerPool(Clock::Now()).GetRandomWeightValue();
+    RandomWeightHelper<emCustomerClass> randomCustomerHelper = StreetRules::customerPool(Clock::Now());
+    emCustomerClass drawn = randomCustomerHelper.GetRandomWeightValue();
     const bool sellsAnything = std::ranges::any_of(gameStreetControl->listItemDataStreet, &itemDataGameStreet::active);
     if (drawn == Customer_Ghost && !sellsAnything) drawn = Customer_Normal;
 
@@ -36,22 +46,24 @@ void GameStreetStall::spawnCustomer() {
         return sendDownRoad(*spawn<ObjectCustomerStreetRicher>(perfabCustomerRicher, road), drawn, road->size().y / 2);
     }
     auto* customer = spawn<CustomerStreet>(perfabCustomer, road);
+    customer->gameStreetControl = gameStreetControl;
+    customer->sit = CustomerSit;
     if (sellsAnything) customer->wantItemDataStreet = drawWish();
     sendDownRoad(*customer, drawn, road->size().y);
 }
 
 void GameStreetStall::sendDownRoad(CustomerBase& customer, emCustomerClass customerClass, float y) {
-    customer.gameStreetStall = this;
+    customer.doDelegateStreetSit = std::bind_front(&GameStreetStall::onDelegateStreetSit, this);
     customer.customerClass = customerClass;
     customer.node.setLocalPosition({CustomerBase::kRoadEnd, y});
     customer.node.setScale(CustomerScale);
     customer.node.sendToBack();
 }
 
-itemDataGameStreet* GameStreetStall::drawWish() const {
-    RandomWeightHelper<itemDataGameStreet*> pool;
-    for (itemDataGameStreet& line : gameStreetControl->listItemDataStreet) {
-        if (line.active) pool.AddWeightItem(&line, line.jsonData->order);
+const ConfigItemDataStreet* GameStreetStall::drawWish() const {
+    RandomWeightHelper<const ConfigItemDataStreet*> randomWeightHelper;
+    for (const itemDataGameStreet& line : gameStreetControl->listItemDataStreet) {
+        if (line.active) randomWeightHelper.AddWeightItem(line.jsonData, line.jsonData->order);
     }
-    return pool.GetRandomWeightValue();
+    return randomWeightHelper.GetRandomWeightValue();
 }

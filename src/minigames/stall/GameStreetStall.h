@@ -1,12 +1,9 @@
 // One open row of the street: it sends customers down its road and hands out its seats.
 #pragma once
 
-#include "engine/Component.h"
-#include "minigames/stall/StreetRules.h"
+#include "minigames/stall/CustomerBase.h"
 
-class CustomerBase;
 class GameStreetControl;
-class itemDataGameStreet;
 
 class GameStreetStall : public Component {
 public:
@@ -17,15 +14,15 @@ public:
     // In the order in which a customer passes them.
     const std::vector<Node*> CustomerSit = findAll("seat");
 
-    // False when someone else is on the seat.
-    bool takeSeat(size_t seat, CustomerBase& customer);
-    void settleSale(size_t seat, const HugeInt& money, const HugeInt& profit);
+    // False only when the seat that is asked for is someone else's.
+    bool onDelegateStreetSit(size_t seat, CustomerBase& customer, StreetSitCode code, const HugeInt& money,
+                             const HugeInt& profit);
 
 private:
     void onUpdate(float seconds) override;
     void spawnCustomer();
     void sendDownRoad(CustomerBase& customer, emCustomerClass customerClass, float y);
-    itemDataGameStreet* drawWish() const;
+    const ConfigItemDataStreet* drawWish() const;
 
     const Template& perfabCustomer = Layouts::named("CustomerStreet");
     const Template& perfabCustomerRicher = Layouts::named("ObjectCustomerStreetRicher");

@@ -10,7 +10,7 @@ public:
     using Component::Component;
 
     const std::string upgrade = node.attributes().text("upgrade");
-    Button* buttonUnlock = find<Button>("unlock");
+    Button* buttonUnlockStreetStallsFree = find<Button>("unlock");
 
 private:
     void onStart() override;

@@ -1,6 +1,5 @@
 #include "minigames/stall/ObjectCustomerStreetRicher.h"
 
-#include "minigames/stall/GameStreetControl.h"
 #include "ui/Game.h"
 
 using enum emCustomerClass;
@@ -14,10 +13,9 @@ constexpr int kHandCatch = 2;
 
 REGISTER_COMPONENT(ObjectCustomerStreetRicher);
 
-// A tap counts when the finger comes down, since the figure may have moved on by the time it lifts.
 void ObjectCustomerStreetRicher::onCreate() {
-    btnCustomer->pointer().onPress = [this](const PointerEvent&) { onClick(); };
-    _animator->onEvent("onEventExitEnd", [this] { node.destroy(); });
+    btnCustomer->pointer().onPress = [this](const PointerEvent& event) { OnEventClickDonw(event); };
+    _animator->onEvent("onEventExitEnd", [this] { onEventExitEnd(); });
 }
 
 void ObjectCustomerStreetRicher::onStart() {
@@ -46,7 +44,6 @@ void ObjectCustomerStreetRicher::onClick() {
     if (!bMoving) return;
     node.bringToFront();
     ++click_now;
-    gameStreetStall->gameStreetControl->showTapEffect(customerClass, btnCustomer->canvasPosition());
     if (const ConfigGameStreetCustomerCatch* row = catchRow()) {
         stepCatch(*row);
     } else {
@@ -56,13 +53,17 @@ void ObjectCustomerStreetRicher::onClick() {
 
 void ObjectCustomerStreetRicher::tip() {
     speed *= tables().configstreet.Richer.speedDouble;
+    doDelegateStreetSit(0, *this, StreetSitCode::RicherTapped, 0, 0);
     const HugeInt money = StreetRules::drawRicherTip();
     if (click_now == 1) game().addSimgameStreetHonorCustom();
     game().addMoney(money);
-    gameStreetStall->gameStreetControl->addMoney(money, money, btnCustomer->canvasPosition());
+    doDelegateStreetSit(0, *this, StreetSitCode::MoneyPaid, money, money);
 }
 
 void ObjectCustomerStreetRicher::stepCatch(const ConfigGameStreetCustomerCatch& row) {
+    const StreetSitCode tapped =
+        customerClass == Customer_Ghost ? StreetSitCode::GhostTapped : StreetSitCode::CatTapped;
+    doDelegateStreetSit(0, *this, tapped, 0, 0);
     imgSlider->fillAmount = static_cast<float>(click_now) / static_cast<float>(std::max(click_max, 1));
     if (click_now < click_max) return;
     bMoving = false;

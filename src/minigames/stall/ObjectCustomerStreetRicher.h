@@ -2,7 +2,7 @@
 // and the cat leave a buff once they have been tapped often enough.
 #pragma once
 
-#include "engine/Button.h"
+#include "engine/Image.h"
 #include "minigames/stall/CustomerBase.h"
 
 struct ConfigGameStreetCustomerCatch;
@@ -18,13 +18,16 @@ private:
     void onStart() override;
     void onUpdate(float seconds) override;
 
+    // A tap counts when the finger comes down, since the figure may have moved on by the time it lifts.
+    void OnEventClickDonw(const PointerEvent&) { onClick(); }
+    void onEventExitEnd() { node.destroy(); }
+
     // Null for the rich man.
     const ConfigGameStreetCustomerCatch* catchRow() const;
     void tip();
     void stepCatch(const ConfigGameStreetCustomerCatch& row);
 
     Image* imgSlider = find<Image>("imgSlider");
-    Button* btnCustomer = find<Button>("btnCustomer");
 
     float speed = 0;
     int32_t click_now = 0;

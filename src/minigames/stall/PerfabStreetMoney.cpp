@@ -12,13 +12,14 @@ void PerfabStreetMoney::play(Vec2 canvasTarget, float flightSeconds, float waitS
     posStart = _body->localPosition();
     posEnd = node.fromCanvas(canvasTarget);
     timeLenth = flightSeconds;
-    time = -waitSeconds;
+    timeWait = waitSeconds;
     moving = true;
 }
 
 void PerfabStreetMoney::onUpdate(float seconds) {
     if (!moving) return;
     time += seconds;
-    if (time >= timeLenth) return node.destroy();
-    if (time > 0) _body->setLocalPosition(lerp(posStart, posEnd, time / timeLenth));
+    const float flown = time - timeWait;
+    if (flown >= timeLenth) return node.destroy();
+    if (flown > 0) _body->setLocalPosition(lerp(posStart, posEnd, flown / timeLenth));
 }

@@ -18,6 +18,7 @@ private:
     Vec2 posStart;
     Vec2 posEnd;
     float timeLenth = 0;
-    float time = 0;  // below 0 while the coin waits for its turn
+    float timeWait = 0;
+    float time = 0;  // since play, the wait included
     bool moving = false;
 };

@@ -34,13 +34,13 @@ void PerfabsUpgradeStreetItem::onStart() {
     UpdateText();
 }
 
-const ConfigStreetUpgradeItem& PerfabsUpgradeStreetItem::current() const {
+const ConfigStreetUpgradeItem& PerfabsUpgradeStreetItem::configStreetUpgradeItem() const {
     const auto next = std::ranges::find_if_not(listConfigStreetUpgradeItem, isOwned);
     return next == listConfigStreetUpgradeItem.end() ? *listConfigStreetUpgradeItem.back() : **next;
 }
 
 void PerfabsUpgradeStreetItem::UpdateText() {
-    const ConfigStreetUpgradeItem& row = current();
+    const ConfigStreetUpgradeItem& row = configStreetUpgradeItem();
     const bool full = isOwned(&row);
     const auto owned = static_cast<float>(std::ranges::count_if(listConfigStreetUpgradeItem, isOwned));
     imageSliderCurrent->fillAmount = full ? 1 : owned / static_cast<float>(key_upgrade.size());
@@ -56,14 +56,14 @@ void PerfabsUpgradeStreetItem::showTerms(const ConfigStreetUpgradeItem& row) {
     const bool conditionHouse = !row.key_house.empty() && hasUnitsFor(row);
     const bool affordable = game().MyMoney() >= row.int_price;
     buttonUpgrade->setInteractable(conditionHouse && affordable);
-    buttonUpgrade->label()->setText(
+    textButtonUpgrade->setText(
         fmt::format("<color=#{0}>解锁条件</color><br><color=#{1}>{2}{3}</color><br><color=#{4}>{5}金币</color>",
                     colorFor(conditionHouse && affordable), colorFor(conditionHouse), row.txt_house, row.key_house,
                     colorFor(affordable), row.txt_price));
 }
 
 void PerfabsUpgradeStreetItem::OnClick() {
-    const ConfigStreetUpgradeItem& row = current();
+    const ConfigStreetUpgradeItem& row = configStreetUpgradeItem();
     if (isOwned(&row)) return;
     if (!row.key_house.empty() && !hasUnitsFor(row)) {
         return MessageBox::ShowOK(fmt::format("条件不满足\n需要{}{}", row.txt_house, row.key_house));
@@ -73,5 +73,5 @@ void PerfabsUpgradeStreetItem::OnClick() {
     }
     game().addMoney(-row.int_price);
     game().addUpgradeStreet(row.name);
-    onBought();
+    onBought(row);
 }

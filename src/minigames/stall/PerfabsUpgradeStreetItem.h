@@ -12,7 +12,7 @@ public:
     using Component::Component;
 
     const std::vector<std::string> key_upgrade = node.attributes().words("upgrades");
-    std::function<void()> onBought;
+    std::function<void(const ConfigStreetUpgradeItem&)> onBought;
 
     void OnClick();
 
@@ -22,7 +22,7 @@ private:
     void UpdateText();
     void showTerms(const ConfigStreetUpgradeItem& row);
     // The first upgrade that is not owned, or else the last.
-    const ConfigStreetUpgradeItem& current() const;
+    const ConfigStreetUpgradeItem& configStreetUpgradeItem() const;
 
     Image* _icon = find<Image>("icon");
     Node* imageFull = find("imageFull");
@@ -30,6 +30,7 @@ private:
     Text* textName = find<Text>("textName");
     Text* textInfo = find<Text>("textInfo");
     Button* buttonUpgrade = find<Button>("buttonUpgrade");
+    Text* textButtonUpgrade = buttonUpgrade->label();
 
     Image* imageSliderCurrent = nullptr;
     std::vector<const ConfigStreetUpgradeItem*> listConfigStreetUpgradeItem;

@@ -24,8 +24,8 @@ void StreetAdOffer::onStart() {
         save.countAD = 0;
     }
     onTap(buttonAD, [this] { OnClickAD(); });
-    onTap(_watch, [this] { watch(); });
-    onTap("contentAD/close", [this] { contentAD->setActive(false); });
+    onTap(_watch, [this] { OnClickADContent(0); });
+    onTap("contentAD/close", [this] { OnClickADContent(1); });
 }
 
 void StreetAdOffer::onUpdate(float) {
@@ -44,7 +44,8 @@ void StreetAdOffer::OnClickAD() {
     }
 }
 
-void StreetAdOffer::watch() {
+void StreetAdOffer::OnClickADContent(int sender) {
+    if (sender != 0) return contentAD->setActive(false);
     if (adsLeft() <= 0) return;
     ADManager::Instance().playGameEggAD(guarded([this](int code) {
         if (code != ADManager::kRewarded || adsLeft() <= 0) return;

@@ -13,7 +13,8 @@ private:
     void onStart() override;
     void onUpdate(float) override;
     void OnClickAD();
-    void watch();
+    // Sender 0 plays the advertisement; any other closes the panel.
+    void OnClickADContent(int sender);
 
     Button* buttonAD = find<Button>("buttonAD");
     Text* textAD = find<Text>("textAD");

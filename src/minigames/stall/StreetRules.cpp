@@ -43,6 +43,11 @@ HugeInt raisedByStalls(const HugeInt& money) {
 
 namespace StreetRules {
 
+int32_t stockOf(const ConfigItemDataStreet& goods) {
+    const RoleItemStreet* roleData = game().findItemStreet(goods.name, false);
+    return roleData ? std::max(roleData->amount, 0) : 0;
+}
+
 int32_t countCanBuy(int32_t own, int32_t want, int32_t max) {
     return std::min(want, max - std::clamp(own, 0, std::max(max, 0)));
 }

@@ -29,6 +29,8 @@ struct Restock {
     bool canBuy = false;
 };
 
+// Looked up each time, as a stock's record does not outlive a change of the saved game.
+int32_t stockOf(const ConfigItemDataStreet& goods);
 int32_t countCanBuy(int32_t own, int32_t want, int32_t max);
 // What a tap on a goods label would buy. When the balance buys nothing, the price is that of all that was asked for.
 Restock restock(const ConfigItemDataStreet& goods, int32_t stock, int32_t multiple);

@@ -1,5 +1,6 @@
 #include "minigames/stall/itemDataGameStreet.h"
 
+#include "minigames/stall/StreetRules.h"
 #include "ui/Game.h"
 
 void itemDataGameStreet::calculate() {
@@ -7,8 +8,7 @@ void itemDataGameStreet::calculate() {
 }
 
 int32_t itemDataGameStreet::amount() const {
-    const RoleItemStreet* roleData = game().findItemStreet(jsonData->name, false);
-    return roleData ? std::max(roleData->amount, 0) : 0;
+    return StreetRules::stockOf(*jsonData);
 }
 
 int64_t itemDataGameStreet::wantAmount() const {

@@ -15,7 +15,6 @@ public:
     bool active = false;  // once unlocked, a line stays so for the visit
 
     void calculate();
-    // The stock is looked up each time, as its record does not outlive a change of the saved game.
     int32_t amount() const;
     int64_t wantAmount() const;
     // Whether that many are in stock besides those that are promised.
