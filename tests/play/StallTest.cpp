@@ -43,7 +43,7 @@ protected:
     void open() {
         // Income is paid from frame time, which this keeps from ever reaching a second.
         game()._fTime = -1e6f;
-        openMiniGame(emHouseObject::Game_Street);
+        openMiniGame(GameStreetControl::minGameKey);
     }
     GameStreetControl& screen() { return shown<GameStreetControl>("GameStreetControl"); }
     const HugeInt& boxMoney(int box) { return shown<GameObjectStreetCashier>(fmt::format("box{}", box)).money(); }

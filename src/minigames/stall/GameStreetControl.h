@@ -2,6 +2,7 @@
 // collected.
 #pragma once
 
+#include "config/ConfigHouse.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/stall/GameObjectStreetCashier.h"
 #include "minigames/stall/GameStreetStall.h"
@@ -13,6 +14,8 @@
 
 class GameStreetControl : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_Street;
+
     using MiniGameScreen::MiniGameScreen;
 
     // Filled once, when the screen is made; labels and customers point into it.
