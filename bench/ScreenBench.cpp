@@ -46,6 +46,9 @@ const Screen kScreens[] = {
     {"achievement_group", "tap #tabButton3", "店铺规模", "drag 540 1500 540 700 0.1"},
     {"milestones", "tap #tabButton3", "#toggleMilestone"},
     {"collections", "tap #tabButton3", "#showCollections"},
+    {"stall", "tap 电脑", "#game0/button", "wait 15"},
+    {"drilling", "tap 电脑", "#game8/button", "tap 开始钻井 ; wait 1 ; drag 540 1400 560 1500 0.5"},
+    {"defence", "tap 电脑", "#game10/button", "tap #start ; wait 18"},
 };
 
 template <class Work>

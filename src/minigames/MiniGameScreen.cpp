@@ -5,9 +5,13 @@
 #include "ui/PanelDescription.h"
 
 void MiniGameScreen::bindFrame(const std::string& helpKey) {
-    onTap("footer/back", [this] { OnClickClose(kBackToTab); });
-    onTap("footer/home", [this] { OnClickClose(kBackHome); });
-    if (!helpKey.empty()) onTap("help", [this, helpKey] { PanelDescription::open(helpKey, &node); });
+    onTap("footer/back", [this] { clickClose(); });
+    onTap("footer/home", [this] { onClickHome(); });
+    if (!helpKey.empty()) onTap("help", [this, helpKey] { OnClickAsk(helpKey); });
+}
+
+void MiniGameScreen::OnClickAsk(const std::string& helpKey) {
+    PanelDescription::open(helpKey, &node);
 }
 
 void MiniGameScreen::OnClickClose(int code) {

@@ -13,8 +13,13 @@ public:
 
     // Code 0 goes back to the tab that the game was opened from; any other goes home.
     virtual void OnClickClose(int code);
+    void clickClose() { OnClickClose(kBackToTab); }
+    void onClickHome() { OnClickClose(kBackHome); }
 
 protected:
     // Binds the footer's buttons and the help button. Call it from onCreate or onStart.
     void bindFrame(const std::string& helpKey);
+
+private:
+    void OnClickAsk(const std::string& helpKey);
 };

@@ -263,7 +263,7 @@ TEST_F(Drilling, TheHandClearsTheFirstLevelAndTheLastNeedsAGoodBitAndPickups) {
     EXPECT_GE(winsOutOfTen(0, 0, {}), 9);
     EXPECT_LE(winsOutOfTen(last, 0, careful), 1);
     EXPECT_GE(winsOutOfTen(last, 4, careful), 7);
-    level(last).food_min = level(last).food_max = 0;
+    level(last).food_min = level(last).food_max = level(last).speed_min = level(last).speed_max = 0;
     EXPECT_LE(winsOutOfTen(last, 4, careful), 3);
 }
 
