@@ -25,6 +25,7 @@ struct Screen {
     const char* approach;  // commands that lead to the door
     const char* door;      // what is tapped to open it
     const char* play = "";
+    const char* again = nullptr;  // tapped whenever a lost run shows it
 };
 
 const Screen kScreens[] = {
@@ -33,7 +34,11 @@ const Screen kScreens[] = {
     {"upgrades", "", "#tabButton1"},
     {"achievements", "", "#tabButton3"},
     {"computer", "", "#tabButton4"},
-    {"capsules", "tap 电脑", "#game1/button"},
+    {"capsules", "tap 电脑", "#game1/button", "tap #btnPlayTen"},
+    {"dodging", "tap 电脑", "#game7/button", "tap #start ; wait 3", "#again"},
+    {"options", "tap #btnShowMenu", "设置"},
+    {"statistics", "tap #btnShowMenu ; wait 0.5 ; tap 设置", "数据统计"},
+    {"help", "tap 电脑 ; tap #game1/button", "#help"},
     {"clocks", "", "#btnAD"},
     {"ascension_preview", "tap 菜单 ; wait 0.3", "#menuAscension"},
     {"tree", "tap 菜单 ; wait 0.3 ; tap #menuAscension", "#btnTransfer", "tap #gameObjectPromotion/close"},
@@ -107,6 +112,7 @@ void measureScreen(benchmark::State& state, const Screen& screen) {
 
     std::vector<double> logic, whole;
     for (auto _ : state) {
+        if (screen.again && driver.find(screen.again)) driver.run(std::string("wait 0.3 ; tap ") + screen.again);
         logic.push_back(millisecondsOf([&] { driver.frame(); }));
         whole.push_back(logic.back() + millisecondsOf([&] { driver.draw(); }));
     }

@@ -19,6 +19,11 @@ fail() {
 "$game" --nonsense 2>"$data/error" && fail "a bad option was accepted"
 grep -q 'unknown option --nonsense' "$data/error" || fail "a bad option was not named"
 
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$data" timeout 20 "$game" --data-dir "$data" \
+    2>"$data/error" || status=$?
+[ "$status" -eq 1 ] && grep -q 'no display' "$data/error" || fail "the game ran without a display"
+
 echo privacy >"$data/privacy.txt"
 "$game" --data-dir "$data" &
 pid=$!
@@ -37,7 +42,8 @@ done
 DISPLAY= SDL_VIDEODRIVER=dummy timeout 60 "$game" --data-dir "$data" 2>"$data/error" && fail "a second copy started"
 grep -qF "$data" "$data/error" || fail "the second copy did not say why it stopped"
 
-kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM did not end the game cleanly"
+# A hang-up is passed on as SIGTERM, so this tries both.
+kill -HUP "$pid"
+wait "$pid" || fail "the signal did not end the game cleanly"
 pid=
 [ -s "$data/SaveFiles/save8.json" ] || fail "the game did not save when it quit"

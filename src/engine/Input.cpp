@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ScrollArea.h"
+
 namespace {
 
 // A finger wobbles: it must travel this many units before a list takes it away from the button that it is on.
@@ -9,24 +11,50 @@ constexpr float kDragThreshold = 22;
 
 }  // namespace
 
-void Input::dispatch() {
+void Input::dispatch(const std::function<void()>& settle) {
     _backPressed = false;
+    bool unsettled = false;
     for (const Event& event : std::exchange(_queue, {})) {
-        const auto touch = std::ranges::find(_touches, event.finger, &Touch::finger);
-        const bool isDown = touch != _touches.end();
-        if (event.kind == Kind::Back) _backPressed = true;
-        if (event.kind == Kind::Wheel) onWheel(event);
-        if (event.kind == Kind::Press && !isDown) onPress(event);
-        if (event.kind == Kind::Move && isDown) onMove(*touch, event.position);
-        if (event.kind == Kind::Release && isDown) {
-            onRelease(*touch, event.position);
-            _touches.erase(touch);
-        }
+        if (std::exchange(unsettled, event.kind == Kind::Release)) settle();
+        deliver(event);
     }
 }
 
+void Input::deliver(const Event& event) {
+    const auto touch = std::ranges::find(_touches, event.finger, &Touch::finger);
+    const bool isDown = touch != _touches.end();
+    switch (event.kind) {
+        case Kind::Back: _backPressed = true; return;
+        case Kind::Wheel: return onWheel(event);
+        case Kind::Cancel:
+            while (!_touches.empty()) cancel(_touches.begin());
+            return;
+        case Kind::Press:
+            // A finger that comes down twice has lost its release.
+            if (isDown) cancel(touch);
+            return onPress(event);
+        case Kind::Move:
+            if (isDown) onMove(*touch, event.position);
+            return;
+        case Kind::Release:
+            if (!isDown) return;
+            onRelease(*touch, event.position);
+            _touches.erase(touch);
+    }
+}
+
+void Input::cancel(std::vector<Touch>::iterator touch) {
+    touch->clicks = false;
+    onRelease(*touch, touch->position);
+    _touches.erase(touch);
+}
+
+// A finger catches a coasting list, so the row that it came down on stays under it.
 void Input::onPress(const Event& event) {
     Node* target = _canvas.targetAt(event.position);
+    for (Node* above = target; above; above = above->parent()) {
+        if (auto* list = dynamic_cast<ScrollArea*>(above)) list->stop();
+    }
     _touches.push_back({event.finger, event.position, event.position, target});
     if (target) target->press({event.finger, event.position, {}});
 }

@@ -23,8 +23,12 @@ public:
     void release(int finger, Vec2 position) { _queue.push_back({Kind::Release, finger, position}); }
     void wheel(Vec2 position, float notches) { _queue.push_back({Kind::Wheel, 0, position, notches}); }
     void pressBack() { _queue.push_back({Kind::Back, 0, {}}); }
+    // Lifts every finger without a click, for when their releases may never arrive.
+    void cancelTouches() { _queue.push_back({Kind::Cancel, 0, {}}); }
 
-    void dispatch();
+    // A slow frame can hold several taps. `settle` runs between them, so that each meets what the last one opened in
+    // its finished state.
+    void dispatch(const std::function<void()>& settle);
 
     // The fingers on the glass, oldest first. A finger is still listed while its release and click are handled.
     const std::vector<Touch>& touches() const { return _touches; }
@@ -32,7 +36,7 @@ public:
     bool backPressed() const { return _backPressed; }
 
 private:
-    enum class Kind { Press, Move, Release, Wheel, Back };
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Back };
     struct Event {
         Kind kind;
         int finger;
@@ -40,6 +44,8 @@ private:
         float notches = 0;
     };
 
+    void deliver(const Event& event);
+    void cancel(std::vector<Touch>::iterator touch);
     void onPress(const Event& event);
     void onMove(Touch& touch, Vec2 position);
     void onRelease(Touch& touch, Vec2 position);

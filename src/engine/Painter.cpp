@@ -61,9 +61,14 @@ void Painter::endFrame() {
 
 void Painter::evict() {
     const float budget = kCachedScreens * _screenScale * _screenScale * 1080 * 1920;
-    while (_cachedPixels > budget) {
-        const auto oldest = std::ranges::min_element(_textures, {}, [](const auto& e) { return e.second.lastFrame; });
-        if (oldest->second.lastFrame == _frame) return;
+    if (_cachedPixels <= budget) return;
+    std::vector<decltype(_textures)::iterator> idle;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        if (entry->second.lastFrame != _frame) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastFrame; });
+    for (const auto& oldest : idle) {
+        if (_cachedPixels <= budget) return;
         _cachedPixels -= static_cast<size_t>(oldest->second.texture.width) * oldest->second.texture.height;
         _textures.erase(oldest);
     }

@@ -41,7 +41,10 @@ void Stage::step(float seconds) {
     MainThread::drain();
     if (!_nextScene.empty()) changeScene();
     startComponents();
-    _input.dispatch();
+    _input.dispatch([this] {
+        startComponents();
+        _canvas.layOut();
+    });
     startComponents();
 
     _running.clear();

@@ -1,5 +1,5 @@
 // The canvas with the current scene on it, and the order of a frame: posted work, input, starts, updates, late
-// updates, layout, destruction. It needs no window.
+// updates, destruction, layout. It needs no window.
 #pragma once
 
 #include <string>

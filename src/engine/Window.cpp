@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -29,6 +30,20 @@ int heightForDisplay() {
     return std::max(320, static_cast<int>(fitting) / 16 * 16);
 }
 
+// Closing the terminal that started the game must save it too, unless the player has asked to ignore that.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+// Without a display SDL falls back on a driver that shows nothing, and the game would run on unseen.
+void startVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("no display: start the game from a desktop session");
+    }
+}
+
 }  // namespace
 
 // SDL turns SIGINT and SIGTERM into its quit event.
@@ -38,7 +53,8 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    startVideo();
+    quitOnHangUp();
     const int height = heightForDisplay();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -117,6 +133,9 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
         case SDL_APP_TERMINATING: return stage.requestQuit();
         case SDL_APP_WILLENTERBACKGROUND: return stage.setAppPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return stage.setAppPaused(false);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouches();
+            return;
         case SDL_FINGERDOWN: return input.press(finger(), touchPoint());
         case SDL_FINGERMOTION: return input.move(finger(), touchPoint());
         case SDL_FINGERUP: return input.release(finger(), touchPoint());

@@ -13,8 +13,10 @@ class AntiAddictionListener {
 public:
     virtual ~AntiAddictionListener() = default;
 
-    virtual void onSuccess(const AntiAddictionUser& user) = 0;
-    virtual void onFailure(int code, const std::string& message) = 0;
+    // The code is 0 for a pass. A service may answer in this form or in the two short ones.
+    virtual void onAnswer(int code, int status, const std::string& message) = 0;
+    void onSuccess(const AntiAddictionUser& user) { onAnswer(0, 0, user.id); }
+    void onFailure(int status, const std::string& message) { onAnswer(-1, status, message); }
 };
 
 class AntiAddictionService {

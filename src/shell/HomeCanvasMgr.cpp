@@ -50,8 +50,7 @@ void HomeCanvasMgr::onUpdate(float seconds) {
         game().NewContinuesDays();
     }
     if ((timeWaitUpgrade -= seconds) < 0) {
-        timeWaitUpgrade = kUpgradePeriod;
-        HelpUpgrade();
+        CoroutineFuncUpgrade();
         game().checkChallengeGoal();
     }
     imageArrayHomeCount[0]->setActive(UpgradeCount > 0);
@@ -59,6 +58,11 @@ void HomeCanvasMgr::onUpdate(float seconds) {
     if (_panels[Home]->isShown() || _panels[Businesses]->isShown()) game().refreshHouses();
     ADManager::Instance().resetOnNewDay();
     PlantGrowth::update();
+}
+
+void HomeCanvasMgr::CoroutineFuncUpgrade() {
+    timeWaitUpgrade = kUpgradePeriod;
+    HelpUpgrade();
 }
 
 void HomeCanvasMgr::OnClickHomeHouse() {
@@ -100,19 +104,16 @@ void HomeCanvasMgr::openTab(Tab tab) {
     }
     _panels[_current]->setActive(false);
     _current = tab;
-    _panels[_current]->setActive(true);
-    _tabBar->setActive(true);
+    showTabs(true);
 }
 
-void HomeCanvasMgr::LeaveHome() {
-    _panels[_current]->setActive(false);
-    _tabBar->setActive(false);
+void HomeCanvasMgr::showTabs(bool shown) {
+    _panels[_current]->setActive(shown);
+    _tabBar->setActive(shown);
 }
 
 void HomeCanvasMgr::BackHome(bool bOpenHome, bool bgm) {
-    if (bOpenHome) openHome();
-    _panels[_current]->setActive(true);
-    _tabBar->setActive(true);
+    bOpenHome ? openHome() : showTabs(true);
     if (bOpenHome || bgm) playHomeMusic();
 }
 
@@ -126,7 +127,7 @@ void HomeCanvasMgr::OpenEvelution() {
 }
 
 void HomeCanvasMgr::TransferStatus() {
-    if (auto* achievements = _panels[Achievements]->component<HonorScreenPort>()) achievements->TransferStatus();
+    componentOf<HonorScreenPort>(*_panels[Achievements])->TransferStatus();
 }
 
 void HomeCanvasMgr::OnClickExitGame(int code) {
@@ -134,19 +135,17 @@ void HomeCanvasMgr::OnClickExitGame(int code) {
 }
 
 HomeScreenPort* HomeCanvasMgr::homeScreen() const {
-    return _panels[Home]->component<HomeScreenPort>();
+    return componentOf<HomeScreenPort>(*_panels[Home]);
 }
 
 void HomeCanvasMgr::refreshAfterStateChange() {
     game().calculateEvolution();
     game().updateMoney();
     calculatePlant();
-    if (HomeScreenPort* home = homeScreen()) {
-        home->calculateADMaxTime();
-        home->InitBubbles();
-    }
+    homeScreen()->calculateADMaxTime();
+    homeScreen()->InitBubbles();
 }
 
 void HomeCanvasMgr::showSkin(int skin) {
-    if (HomeScreenPort* home = homeScreen(); home && _panels[Home]->isShown()) home->SwitchLayerHome(skin);
+    if (_panels[Home]->isShown()) homeScreen()->SwitchLayerHome(skin);
 }

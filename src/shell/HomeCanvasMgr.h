@@ -28,7 +28,7 @@ public:
     void openHomePC() { openTab(Computer); }
 
     // Hides the tabs while another screen fills the window.
-    void LeaveHome();
+    void LeaveHome() { showTabs(false); }
     // To the home tab, closing the mini-game; or to the tab that was left, with the home music only if asked for.
     void BackHome(bool bOpenHome, bool bgm);
     bool tabsAreShown() const { return _tabBar->isActive(); }
@@ -38,6 +38,8 @@ public:
     void OpenPlantPanel();
     void OpenEvelution();
     void TransferStatus();
+    // Checks the upgrades now, and starts the wait for the next check.
+    void CoroutineFuncUpgrade();
     void OnEventCloseGame() { contentExit->setActive(true); }
     void OnClickExitGame(int code);
     void ShowRoleDataPanel() {}
@@ -57,6 +59,7 @@ private:
     void onStart() override;
     void onUpdate(float seconds) override;
     void openTab(Tab tab);
+    void showTabs(bool shown);
     HomeScreenPort* homeScreen() const;
 
     std::vector<Node*> _panels = findAll("tabPanel");

@@ -26,6 +26,12 @@ int64_t offlineFactor() {
     return tables().configGame.offlineADDouble * 100 + game().sumEvolution(emEvolution::EP_ADOffline);
 }
 
+// The timer's format drops whole days, which would make a week away look like minutes.
+std::string timeAwayText(int64_t seconds) {
+    const int64_t days = seconds / Zentavo::kSecondsPerDay;
+    return (days > 0 ? fmt::format("{:02}天:", days) : "") + VKUtils::FormatTimeHoursOnWord(seconds, days > 0, false);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(MainCanvasControl);
@@ -56,10 +62,7 @@ void MainCanvasControl::onUpdate(float seconds) {
     showNextTopMessage(seconds);
     game().OnceStep(seconds);
     btnHonorClose->setActive(contentHonor->childCount() > 1);
-    if ((timeUpdate -= seconds) < 0) {
-        timeUpdate = kBuffEffectPeriod;
-        HelpBuffer();
-    }
+    if ((timeUpdate -= seconds) < 0) CoroutineFuncBuffer();
     game().stepMoneyHonors();
     if ((time_auto_save += seconds) >= kAutosavePeriod) {
         time_auto_save = 0;
@@ -128,13 +131,16 @@ void MainCanvasControl::onClickCloseTip(MB_Staus code) {
 }
 
 void MainCanvasControl::addOwnHonorView(const ConfigHonorItem& honor) {
-    Node* toast = spawn(gameObjectHonorCell, contentHonor);
-    if (auto* port = toast->component<HonorToastPort>()) return port->announce(honor);
-    toast->destroy();
+    spawn<HonorToastPort>(gameObjectHonorCell, contentHonor)->announce(honor);
 }
 
 void MainCanvasControl::OnCloseAllHonorPanel() {
     VKUtils::RemoveAllChilds(contentHonor);
+}
+
+void MainCanvasControl::CoroutineFuncBuffer() {
+    timeUpdate = kBuffEffectPeriod;
+    HelpBuffer();
 }
 
 void MainCanvasControl::HelpBuffer() {
@@ -149,7 +155,7 @@ void MainCanvasControl::ShowOfflinePanel(bool show, int64_t lastTicks, int64_t t
     const DateTime lastTime(lastTicks);
     txtOffline->setText("已获得:<sprite=0>" + amountText(game().bigMoneyOffline));
     txtOfflineTime->setText(fmt::format("上次离线时间:{}<br>累计离线时长:{}", lastTime.ToString("yyyy-M-d HH:mm:ss"),
-                                        VKUtils::FormatTimeHoursOnWord(totalSeconds, false, false)));
+                                        timeAwayText(totalSeconds)));
     txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", offlineFactor() / 100.0));
     panleOffline->setActive(show);
     if (lastTime <= Clock::Now()) return;

@@ -24,6 +24,8 @@ public:
     void addOwnHonorView(const ConfigHonorItem& honor) override;
     void OnCloseAllHonorPanel();
     void HelpBuffer();
+    // Refreshes the buff effect now, and starts the wait for the next refresh.
+    void CoroutineFuncBuffer();
 
     void ShowOfflinePanel(bool show, int64_t lastTicks, int64_t totalSeconds) override;
     void OnClickOffline(int code);

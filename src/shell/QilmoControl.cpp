@@ -10,8 +10,7 @@ class Listener : public AntiAddictionListener {
 public:
     explicit Listener(QilmoControl::Callback callback) : _callback(std::move(callback)) {}
 
-    void onSuccess(const AntiAddictionUser& user) override { _callback(0, 0, user.id); }
-    void onFailure(int code, const std::string& message) override { _callback(-1, code, message); }
+    void onAnswer(int code, int status, const std::string& message) override { _callback(code, status, message); }
 
 private:
     QilmoControl::Callback _callback;

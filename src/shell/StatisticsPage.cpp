@@ -111,8 +111,12 @@ std::vector<TextAutoSize*> addRows(PerfabTextItemDatas* section, const Lines& li
     return rows;
 }
 
+std::string withBoldFigure(std::string line) {
+    return line.empty() ? line : line.insert(line.find(':') + 1, "<b>") + "</b>";
+}
+
 void write(const std::vector<TextAutoSize*>& rows, const Lines& lines) {
-    for (size_t i = 0; i < rows.size(); ++i) rows[i]->setText(lines[i]);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->setText(withBoldFigure(lines[i]));
 }
 
 }  // namespace

@@ -22,3 +22,9 @@ void PanelDescription::onStart() {
         }
     }
 }
+
+// A short page gets a short card.
+void PanelDescription::onLateUpdate(float) {
+    content->layOut();
+    content->parent()->setHeight(std::min(content->size().y, _tallestPage));
+}

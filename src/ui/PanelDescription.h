@@ -20,9 +20,11 @@ public:
 
 private:
     void onStart() override;
+    void onLateUpdate(float) override;
 
     Text* txtTitle = find<Text>("title");
     Node* content = find("content");
+    float _tallestPage = content->parent()->size().y;
     const Template& perfabTextAutoSize = Layouts::named("TextAutoSize");
     const Template& perfabAutoImageSize = Layouts::named("AutoImageSize");
 };

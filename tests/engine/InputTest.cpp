@@ -77,6 +77,47 @@ TEST_F(InputTest, ADragThatStartsOnAButtonScrollsItsListAndAWobbleDoesNot) {
     EXPECT_NEAR(find("content")->position.y - top, 2400, 0.1) << "it springs back from beyond its end";
 }
 
+TEST_F(InputTest, AFingerWhoseReleaseIsLostLetsGoWithoutAClick) {
+    show(R"(<button name="first" w="200" h="200"/><button name="second" top="0" w="200" h="200"/>)");
+    listenTo({"first", "second"});
+    int releases = 0;
+    find("first")->pointer().onRelease = [&](const PointerEvent&) { ++releases; };
+
+    stage.input().press(0, kMiddle);
+    stage.input().cancelTouches();
+    frames(1);
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(stage.input().touches().empty());
+
+    stage.input().press(0, kMiddle);
+    tap({540, 1850});
+    EXPECT_EQ(releases, 2);
+    EXPECT_THAT(clicks, ElementsAre("second"));
+}
+
+TEST_F(InputTest, ASecondTapInOneFrameMeetsTheFirstOnesDialogLaidOut) {
+    show(R"(<button name="door" w="200" h="200"/>
+            <node name="dialog" inset="0" layout="column" blocks="true" active="false">
+              <button name="confirm" w="200" h="200"/>
+            </node>)");
+    listenTo({"confirm"});
+    find("door")->pointer().onClick = [this](const PointerEvent&) { find("dialog")->setActive(true); };
+    stage.input().press(0, kMiddle);
+    stage.input().release(0, kMiddle);
+    tap(kMiddle);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputTest, AFingerOnARowCatchesTheCoastingList) {
+    show(R"(<scroll w="400" h="600"><button name="content" top="0" w="400" h="3000"/></scroll>)");
+    stage.input().wheel(kMiddle, -3);
+    frames(3);
+    stage.input().press(0, kMiddle);
+    const float caughtAt = find("content")->position.y;
+    frames(10);
+    EXPECT_EQ(find("content")->position.y, caughtAt);
+}
+
 TEST_F(InputTest, TogglesOfAGroupTakeTurnsAndASliderSnapsToWholeNumbers) {
     show(R"(<toggle name="left" group="g" on="true" x="-200" w="100" h="100"/>
             <toggle name="right" group="g" x="200" w="100" h="100"/>

@@ -8,10 +8,8 @@ using testing::ElementsAre;
 namespace {
 
 struct RecordingListener : AntiAddictionListener {
-    void onSuccess(const AntiAddictionUser&) override { record("passed"); }
-    void onFailure(int, const std::string&) override { record("failed"); }
-
-    void record(const char* answer) {
+    void onAnswer(int code, int, const std::string&) override {
+        const char* answer = code == 0 ? "passed" : "failed";
         thread = std::this_thread::get_id();
         MainThread::post([this, answer] { answers.emplace_back(answer); });
     }

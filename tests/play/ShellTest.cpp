@@ -95,6 +95,11 @@ TEST_F(ShellTest, HoursAwayArePaidAndTheAdvertisementPaysThemAgain) {
     EXPECT_GE(game().MyMoney(), before + offline + extra);
     EXPECT_TRUE(sees("获得离线收益:" + amountText(extra)));
     EXPECT_FALSE(sees("累计离线时长"));
+
+    quit();
+    Clock::Advance(2 * 86400 + 300);
+    launch();
+    run("until 累计离线时长:02天:00小时:05分钟");
 }
 
 TEST_F(ShellTest, AClockSetBackIsRepairedByAnAdvertisement) {

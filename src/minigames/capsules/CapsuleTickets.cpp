@@ -35,7 +35,7 @@ int64_t CapsuleTickets::refill() {
     if (data.amount >= table().MaxCountTime) return 0;
     data.time = std::min(data.time, now);
     const int64_t period = table().time;
-    const int64_t elapsed = (now - data.time) / DateTime::TicksPerSecond;
+    const int64_t elapsed = saturatingSub(now, data.time) / DateTime::TicksPerSecond;
     if (elapsed <= period) return period - elapsed;
     const int64_t periods = elapsed / period;
     data.amount = std::min(data.amount + periods, table().MaxCountTime);

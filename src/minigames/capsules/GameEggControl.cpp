@@ -9,6 +9,7 @@
 #include "state/TableNumbers.h"
 #include "ui/Game.h"
 #include "ui/ObjectAddMoney60.h"
+#include "ui/PanelDescription.h"
 #include "util/VKUtils.h"
 
 namespace {
@@ -27,11 +28,11 @@ REGISTER_COMPONENT(GameEggControl);
 void GameEggControl::onStart() {
     bindButtons();
     _animator->onEvent("shake", [this] { addFroce(_shakePower); });
-    _animator->onEvent("end", [this] { showEnd(); });
+    _animator->onEvent("end", [this] { onAnimatorComplete(); });
     _finalSave = game().beforeFinalSave.subscribe([this] { settle(); });
     playBGM(tables().configGameSound.clipBackgroupEgg);
     _pool.emplace(tables().configGameEgg);
-    CapsuleTickets::refill();
+    updateMoney();
     if (CapsuleTickets::giveFirstGift()) {
         MainCanvasControl::instance->addUpMessage(
             fmt::format("第一次进入游戏，免费赠送{}抽奖券", tables().configGameEgg.countFirstGame));
@@ -42,13 +43,15 @@ void GameEggControl::onStart() {
 }
 
 void GameEggControl::bindButtons() {
-    bindFrame("扭蛋游戏说明");
+    onTap("footer/back", [this] { clickClose(); });
+    onTap("footer/home", [this] { clickHome(); });
+    onTap("help", [this] { OnClickAsk(); });
     onTap(btnPlayOnce, [this] { OnClickPlayOnce(false); });
     onTap(btnPlayTen, [this] { OnClickPlayOnce(true); });
     onTap(buttonAD, [this] { OnClickAD(); });
     onTap(btnCloseAwardPanel, [this] { onClickCloseAwardShow(); });
     for (Node* closer : {GameObjectAwardShow, GameObjectAwardShow->find("close")}) {
-        onTap(closer, [this] { GameObjectAwardShow->setActive(false); });
+        onTap(closer, [this] { onPointClickAwardShow(); });
     }
     for (ObjectAwardItem* slot : awards) {
         slot->onOpened = [this](ObjectAwardItem& opened) { OnAwardOpenEnd(opened); };
@@ -69,10 +72,15 @@ void GameEggControl::enterBuffMode() {
         fmt::format(R"(12抽(<sprite=0><color="red">X{}</color>))", llBuffGameDouble * kTenTickets));
 }
 
-void GameEggControl::onUpdate(float) {
+// The machine's own money is its tickets.
+void GameEggControl::updateMoney() {
     const int64_t advertisementsBefore = CapsuleTickets::advertisementsLeft();
     txtGameFreeTime->setText(VKUtils::FormatTimeHours(CapsuleTickets::refill(), true, true));
     if (CapsuleTickets::advertisementsLeft() > advertisementsBefore) buttonAD->setInteractable(true);
+}
+
+void GameEggControl::onUpdate(float) {
+    updateMoney();
     txtGameCount->setText(fmt::format("<sprite=0>X{}", CapsuleTickets::held()));
     textbuttonAD->setActive(buttonAD->isInteractable());
     textbuttonAD->setText(fmt::format("X{}", CapsuleTickets::advertisementsLeft()));
@@ -129,6 +137,7 @@ void GameEggControl::addFroce(float power) {
 
 void GameEggControl::showEnd() {
     gameobjectAward->setActive(true);
+    _awardGrid->play(nGameing == kSingleDraw ? "single" : "twelve");
     awardsFirst->play();
 }
 
@@ -150,7 +159,7 @@ void GameEggControl::showPayout() {
     btnCloseAwardPanel->setActive(true);
     if (_payout.buffs > 0) playEffect("BuffRise");
     txtMoneyGame->setText("经营收益:" + amountText(_moneyGame));
-    if (_payout.money > 0) spawn<ObjectAddMoney60>("ObjectAddMoney60", objEffect)->play(_payout.money, 0.3f, 2);
+    spawn<ObjectAddMoney60>("ObjectAddMoney60", objEffect)->play(_payout.money, 0.3f, 2);
     playEffect("MoneyRise");
 }
 
@@ -175,6 +184,10 @@ void GameEggControl::OnClickAD() {
         if (code == ADManager::kRewarded) CapsuleTickets::rewardAdvertisement();
         buttonAD->setInteractable(CapsuleTickets::advertisementsLeft() > 0);
     }));
+}
+
+void GameEggControl::OnClickAsk() {
+    PanelDescription::open("扭蛋游戏说明", &node);
 }
 
 void GameEggControl::OnClickClose(int code) {

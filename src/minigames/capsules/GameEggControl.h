@@ -18,9 +18,13 @@ public:
 
     void OnClickPlayOnce(bool ten);
     void OnClickAD();
+    void OnClickAsk();
     void OnClickClose(int code) override;
+    void clickClose() { OnClickClose(kBackToTab); }
+    void clickHome() { OnClickClose(kBackHome); }
     void onClickCloseAwardShow();
     void clickAwardItem(ObjectAwardItem& slot);
+    void onPointClickAwardShow() { GameObjectAwardShow->setActive(false); }
 
 private:
     void onStart() override;
@@ -28,10 +32,12 @@ private:
     void onDestroy() override { settle(); }
 
     void bindButtons();
+    void updateMoney();
     void enterBuffMode();
     void offerTickets();
     void fillSlots();
     void addFroce(float power);
+    void onAnimatorComplete() { showEnd(); }
     void showEnd();
     void OnAwardOpenEnd(ObjectAwardItem& slot);
     void settle();
@@ -49,6 +55,7 @@ private:
     std::vector<EggBall*> eggBall = findComponents<EggBall>("ball");
     CapsuleShell* imgeDownBall = findComponent<CapsuleShell>("imgeDownBall");
     Node* gameobjectAward = find("gameobjectAward");
+    Animator* _awardGrid = findComponent<Animator>("awardGrid");
     std::vector<ObjectAwardItem*> awards = findComponents<ObjectAwardItem>("award");
     Node* btnCloseAwardPanel = find("btnCloseAwardPanel");
     Node* GameObjectAwardShow = find("GameObjectAwardShow");
