@@ -2,6 +2,12 @@
 # command a file, so only what changed is baked again; tables and layouts are used as they are.
 set(ASSET_SOURCE ${PROJECT_SOURCE_DIR}/assets)
 set(ASSET_OUTPUT ${CMAKE_BINARY_DIR}/assets)
+if(ZENTAVO_SHARED_ASSETS)
+    file(CREATE_LINK ${ZENTAVO_SHARED_ASSETS} ${ASSET_OUTPUT} SYMBOLIC)
+    add_custom_target(assets)
+    return()
+endif()
+
 file(MAKE_DIRECTORY ${ASSET_OUTPUT})
 foreach(folder tables layouts)
     file(CREATE_LINK ${ASSET_SOURCE}/${folder} ${ASSET_OUTPUT}/${folder} SYMBOLIC)

@@ -3,11 +3,10 @@
 #   tools/build.sh game       the game alone
 #   tools/build.sh all        the game, its tools, tests and benchmarks
 #   tools/build.sh TARGET...  the named targets of the full build
-# JOBS limits the parallel jobs.
+# JOBS limits the parallel jobs. SANITIZE=1 builds into build-sanitize/ instead, with AddressSanitizer and UBSan.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build
-targets=("${@:-all}")
+targets=${*:-all}
 
 packages=(g++ cmake ninja-build pkgconf
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev libpng-dev libbox2d-dev
@@ -15,7 +14,7 @@ packages=(g++ cmake ninja-build pkgconf
     fonts-noto-cjk fonts-noto-color-emoji
     librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base)
 development=OFF
-if [ "${targets[*]}" != game ]; then
+if [ "$targets" != game ]; then
     development=ON
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openssl clang-format)
 fi
@@ -37,14 +36,21 @@ install_missing_packages() {
     "${elevate[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# A build folder that has the tests keeps them when only the game is asked for.
-needs_configuring() {
-    [ ! -f "$build/build.ninja" ] ||
-        { [ $development = ON ] && ! grep -qx 'ZENTAVO_DEVELOPMENT:BOOL=ON' "$build/CMakeCache.txt"; }
+# build FOLDER TARGETS [CMAKE_OPTION...]. A folder that has the tests keeps them when only the game is asked for.
+build() {
+    local folder=$1 names
+    read -ra names <<<"$2"
+    if [ ! -f "$folder/build.ninja" ] ||
+        { [ $development = ON ] && ! grep -qx 'ZENTAVO_DEVELOPMENT:BOOL=ON' "$folder/CMakeCache.txt"; }; then
+        cmake -S "$root" -B "$folder" -G Ninja -DZENTAVO_DEVELOPMENT=$development "${@:3}"
+    fi
+    cmake --build "$folder" -j "${JOBS:-$(nproc)}" --target "${names[@]}"
 }
 
 install_missing_packages
-if needs_configuring; then
-    cmake -S "$root" -B "$build" -G Ninja -DZENTAVO_DEVELOPMENT=$development
+if [ -n "${SANITIZE:-}" ]; then
+    build "$root/build" assets
+    build "$root/build-sanitize" "$targets" -DZENTAVO_SANITIZE=ON -DZENTAVO_SHARED_ASSETS="$root/build/assets"
+else
+    build "$root/build" "$targets"
 fi
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
