@@ -41,10 +41,6 @@ bool isUsable(const Node& node) {
     return node.isListening() || dynamic_cast<const Slider*>(&node);
 }
 
-bool quitsTheGame(const Node* node) {
-    return node && node->tag == "quit";
-}
-
 }  // namespace
 
 Driver::Driver(int width, int height, unsigned monkeySeed) : _screen(width, height), _monkey(monkeySeed) {
@@ -198,14 +194,14 @@ Vec2 Driver::pointOf(Node& node) {
     return flipped(onlyAtCorner ? corner : part.center());
 }
 
-void Driver::monkey(int actions) {
-    for (int i = 1; i <= actions; ++i) {
-        monkeyAction();
-        if (i % kActionsBetweenDraws == 0) draw();
+void Driver::monkey(int actions, bool (*spared)(const Node&)) {
+    while (actions-- > 0) {
+        monkeyAction(spared);
+        if (++_monkeyActions % kActionsBetweenDraws == 0) draw();
     }
 }
 
-void Driver::monkeyAction() {
+void Driver::monkeyAction(bool (*spared)(const Node&)) {
     const auto below = [this](size_t limit) { return _monkey() % limit; };
     const auto anywhere = [&] {
         const Vec2 size = stage().canvas().size();
@@ -215,8 +211,10 @@ void Driver::monkeyAction() {
     const size_t roll = below(100);
     if (roll < 1) return back();
     if (roll < 6) return wait(below(90) * kStep);
-    const std::vector<Node*> choices = roll < 80 ? buttons() : std::vector<Node*>();
+    const auto forbidden = [&](const Node* node) { return node && (node->tag == "quit" || (spared && spared(*node))); };
+    std::vector<Node*> choices = roll < 80 ? buttons() : std::vector<Node*>();
+    std::erase_if(choices, forbidden);
     const Vec2 point = choices.empty() ? anywhere() : pointOf(*choices[below(choices.size())]);
-    if (quitsTheGame(stage().canvas().targetAt(flipped(point)))) return frame();
+    if (forbidden(stage().canvas().targetAt(flipped(point)))) return frame();
     roll < 88 ? tap(point) : drag(point, anywhere(), (2 + below(20)) * kStep);
 }

@@ -37,7 +37,8 @@ public:
     void reveal(const std::string& target);
     void back();
     void shot(const std::string& file);
-    void monkey(int actions);
+    // It never touches what quits the game, nor what it is told to spare.
+    void monkey(int actions, bool (*spared)(const Node&) = nullptr);
     void draw() { _screen.draw(stage()); }
 
     // One finger at a time, for steering and for pinches. They take effect in the next frame.
@@ -63,9 +64,10 @@ private:
     std::vector<Node*> shownNodes();
     Text* findLabel(const std::string& text, bool inSight);
     Node* findNamed(const std::string& path, bool inSight);
-    void monkeyAction();
+    void monkeyAction(bool (*spared)(const Node&));
 
     Offscreen _screen;
     Application _application;
     std::mt19937 _monkey;
+    int _monkeyActions = 0;
 };
