@@ -216,5 +216,7 @@ void Driver::monkeyAction(bool (*spared)(const Node&)) {
     std::erase_if(choices, forbidden);
     const Vec2 point = choices.empty() ? anywhere() : pointOf(*choices[below(choices.size())]);
     if (forbidden(stage().canvas().targetAt(flipped(point)))) return frame();
+    // A slow drag from a control is what steers a joystick.
+    if (roll < 11) return drag(point, anywhere(), (30 + below(240)) * kStep);
     roll < 88 ? tap(point) : drag(point, anywhere(), (2 + below(20)) * kStep);
 }

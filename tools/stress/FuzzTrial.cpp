@@ -81,7 +81,7 @@ void Fuzzer::refuseFile(const std::string& text) {
     checkUnchanged();
     const std::string aside = Zentavo::SaveFile() + ".damaged";
     Files::writeAtomic(Zentavo::SaveFile(), text);
-    check(!game().read() && game().save() && Files::read(aside) == text, "an unreadable save file was not kept");
+    check(!readSaveAgain() && game().save() && Files::read(aside) == text, "an unreadable save file was not kept");
     Files::remove(aside);
     ++_refusedFiles;
     noteGame();
@@ -107,7 +107,7 @@ void Fuzzer::play(const std::string& text) {
         game().buyHouseLevel(house);
     }
     if (_random() % 4 == 0) game().GameTransfer(game().pointsOfCycle());
-    check(game().save() && game().read(), "the game wrote a save that it cannot read");
+    check(game().save() && readSaveAgain(), "the game wrote a save that it cannot read");
     ++_played;
     noteGame();
 }

@@ -7,6 +7,7 @@
 #include "Tour.h"
 #include "Trials.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "state/SaveText.h"
 #include "ui/Game.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kActionsAtEachDoor = 60;
 constexpr int kActionsOnFuzzedSave = 15;
+constexpr double kLongIdleSeconds = 70;
 constexpr int kSoakActions = 20;
 constexpr double kSoakIdleSeconds = 20;
 constexpr int kSoakReadings = 8;
@@ -30,11 +32,12 @@ int playRound(const std::string& saveText, unsigned seed, int actionsAtEachDoor)
         Tour tour(seed);
         for (const Tour::Door& door : Tour::doors()) {
             if (random() % 3 == 0) tour.jumpClock();
-            tour.visit(door, actionsAtEachDoor, random() % 5 == 0);
+            const bool wander = random() % 5 == 0;
+            tour.visit(door, actionsAtEachDoor, wander, random() % 20 == 0 ? kLongIdleSeconds : 0);
         }
     }
-    const HeadlessGame afterwards;
-    check(game().readLast != nullptr, "the game wrote a save that it cannot read");
+    check(SaveText::parse<DataSave>(Files::read(Zentavo::SaveFile()).value()).has_value(),
+          "the game wrote a save that it cannot read");
     Clock::Fix(start);
     return actionsAtEachDoor * static_cast<int>(Tour::doors().size());
 }

@@ -91,3 +91,8 @@ HeadlessGame::HeadlessGame() : _tables(Paths::assetsDir() + "/tables") {
 HeadlessGame::~HeadlessGame() {
     Zentavo::StartFresh();
 }
+
+bool readSaveAgain() {
+    game().readLast.reset();
+    return game().read() != nullptr;
+}

@@ -41,3 +41,6 @@ public:
 private:
     ConfigObject _tables;
 };
+
+// Restarts the game from its save file; false when there was none that could be read.
+bool readSaveAgain();

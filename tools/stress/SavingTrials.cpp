@@ -47,7 +47,8 @@ bool inFreePlay() {
 void startFrom(const std::string& saveText) {
     check(game().importSave(saveText), "cannot import a sample");
     makeEdition(0);
-    check(game().save() && game().read() && game().save(), "cannot save a sample");
+    game().NewContinuesDays();
+    check(game().save() && readSaveAgain() && game().save(), "cannot save a sample");
 }
 
 [[noreturn]] void saveUntilKilled(Progress& progress, bool bySwitching) {
@@ -127,7 +128,7 @@ void killWhileSaving(const Trial& trial) {
         const std::string old = textOfEdition(progress.finished), next = textOfEdition(progress.begun);
         leftTemporary += Files::exists(Zentavo::SaveFile() + ".tmp");
 
-        check(game().read() != nullptr, fmt::format("kill {}: the save does not read", kills));
+        check(readSaveAgain(), fmt::format("kill {}: the save does not read", kills));
         if (bySwitching && !inFreePlay()) game().NewChallengeSave(CM_Free);
         const std::string found = game().saveText();
         check(found == old || found == next,
@@ -158,7 +159,7 @@ void saveOntoFullDisk(const Trial& trial) {
         const auto expect = [&](bool holds, const char* what) { check(holds, fmt::format("save {}: {}", turn, what)); };
         expect(written || writing == PlainSave || running == old, "a failure changed the running game");
         expect(!written || running != old, "a success changed nothing");
-        expect(game().read() != nullptr, "the save does not read");
+        expect(readSaveAgain(), "the save does not read");
         expect(game().saveText() == (written ? running : old), "the save is not the game that was reported");
         failures += !written;
     }

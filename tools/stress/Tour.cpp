@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kActionsBetweenLooks = 5;
+constexpr int kFramesToStart = 600;
 constexpr int kTriesToGetHome = 400;
 constexpr double kMostDigitsOfJump = 8;
 
@@ -18,10 +19,11 @@ bool leavesTheScreen(const Node& node) {
     return node.name.starts_with("tabButton") || (node.parent() && node.parent()->name == "footer");
 }
 
-bool looksLikeWayOut(const Node* node) {
-    static const std::set<std::string> names = {"close", "home",      "back",      "exit",
-                                                "stay",  "tipCancel", "offlineOK", "tabButton2"};
-    return names.contains(node->name);
+// What is named like a way out is tried several times as often as any other button.
+int reluctance(const Node& button, int timesTried) {
+    static const std::set<std::string> waysOut = {"close",     "home",      "back",      "stay",
+                                                  "tipCancel", "offlineOK", "tabButton2"};
+    return waysOut.contains(button.name) ? timesTried : 8 * timesTried + 4;
 }
 
 void noteScripts(const Node& node, bool onlyShown, std::set<std::string>& scripts) {
@@ -62,26 +64,33 @@ const std::vector<Tour::Door>& Tour::doors() {
 Tour::Tour(unsigned seed) : _driver(540, 960, seed), _random(seed) {
     Random::Seed(seed);
     Limits::expectToFinish("the start of the game");
-    noteScripts(_driver.stage().canvas(), true, _scriptsShown);
-    _driver.until("主页");
+    for (int frames = 0; _driver.stage().sceneName() != "HomeScene"; ++frames) {
+        check(frames < kFramesToStart, "the game does not start");
+        look();
+        _driver.frame();
+    }
     goHome();
 }
 
 void Tour::visit(const Door& door, int actions, bool wander, double idleSeconds) {
-    Limits::expectToFinish(door.name);
-    enter(door);
     for (; actions > 0; actions -= kActionsBetweenLooks) {
         Limits::expectToFinish(door.name);
-        noteScripts(_driver.stage().canvas(), true, _scriptsShown);
+        if (atHome()) enter(door);
+        look();
         _driver.monkey(std::min(actions, kActionsBetweenLooks), wander ? nullptr : leavesTheScreen);
     }
     for (; idleSeconds > 0; --idleSeconds) {
         _driver.wait(1);
         _driver.draw();
+        look();
     }
     _driver.draw();
     goHome();
     Limits::checkPeak();
+}
+
+void Tour::look() {
+    noteScripts(_driver.stage().canvas(), true, _scriptsShown);
 }
 
 void Tour::jumpClock() {
@@ -106,19 +115,26 @@ void Tour::enter(const Door& door) {
     }
 }
 
+bool Tour::atHome() {
+    return _driver.find("#tabPanel2") && reachable("tabButton0");
+}
+
 void Tour::goHome() {
-    for (int tries = 0; !(_driver.find("#tabPanel2") && reachable("tabButton0")); ++tries) {
+    std::map<std::string, int> tried;
+    for (int tries = 0; !atHome(); ++tries) {
         if (tries == kTriesToGetHome) {
             std::string seen;
             for (const std::string& text : _driver.texts()) seen += " | " + text;
             check(false, "no way home from" + seen);
         }
-        std::vector<Node*> waysOut = _driver.buttons();
-        std::erase_if(waysOut, [](Node* node) { return !looksLikeWayOut(node) || node->tag == "quit"; });
-        if (waysOut.empty() || tries % 4 == 3) {
-            _driver.monkey(1);
-        } else {
-            _driver.tap(_driver.pointOf(*waysOut[_random() % waysOut.size()]));
+        std::vector<Node*> buttons = _driver.buttons();
+        std::erase_if(buttons, [](Node* node) { return node->tag == "quit"; });
+        std::ranges::shuffle(buttons, _random);
+        const auto next =
+            std::ranges::min_element(buttons, {}, [&](Node* node) { return reluctance(*node, tried[node->name]); });
+        if (next != buttons.end()) {
+            ++tried[(*next)->name];
+            _driver.tap(_driver.pointOf(**next));
         }
         _driver.wait(0.3);
     }

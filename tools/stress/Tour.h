@@ -28,6 +28,8 @@ public:
 
 private:
     void enter(const Door& door);
+    void look();
+    bool atHome();
     void goHome();
     Node* reachable(const std::string& name);
 
