@@ -11,6 +11,7 @@
 #include "engine/Painter.h"
 #include "engine/Sprites.h"
 #include "engine/Stage.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ void startVideo() {
     }
 }
 
+// Without a graphics device OpenGL is emulated, at several times the cost of SDL's own software drawing. The
+// environment's SDL_RENDER_DRIVER still has the last word.
+void avoidEmulatedGraphics() {
+    if (Files::exists("/dev/dri") || Files::exists("/dev/nvidiactl") || Files::exists("/dev/dxg")) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 // SDL turns SIGINT and SIGTERM into its quit event.
@@ -55,6 +64,7 @@ Window::Window(const std::string& title, const std::string& iconSprite) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     startVideo();
     quitOnHangUp();
+    avoidEmulatedGraphics();
     const int height = heightForDisplay();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
