@@ -25,11 +25,11 @@ struct Screen {
     const char* approach;  // commands that lead to the door
     const char* door;      // what is tapped to open it
     const char* play = "";
-    const char* again = nullptr;  // tapped whenever a lost run shows it
+    const char* again = nullptr;  // tapped whenever it is shown, to keep the action going
 };
 
 const Screen kScreens[] = {
-    {"home", "tap 电脑", "主页"},
+    {"home", "tap 电脑", "主页", "", "#tapArea"},
     {"businesses", "", "#tabButton0"},
     {"upgrades", "", "#tabButton1"},
     {"achievements", "", "#tabButton3"},
