@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "shell/CanvasGameStreet.h"
 
 class MiniGameScreen : public Component {
 public:
@@ -23,3 +24,8 @@ protected:
 private:
     void OnClickAsk(const std::string& helpKey);
 };
+
+// Registers the script, and gives the launcher the template of the same name under the screen's minGameKey.
+#define REGISTER_MINI_GAME(Type) \
+    REGISTER_COMPONENT(Type);    \
+    [[maybe_unused]] static const bool launched##Type = CanvasGameStreet::defineScreen(Type::minGameKey, #Type)

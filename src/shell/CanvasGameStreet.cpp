@@ -2,27 +2,24 @@
 
 #include "shell/HomeCanvasMgr.h"
 
+namespace {
+
+std::map<emHouseObject, const char*>& screenNames() {
+    static std::map<emHouseObject, const char*> names;
+    return names;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(CanvasGameStreet);
 
-// Each mini-game's template bears the name of its screen's class.
+bool CanvasGameStreet::defineScreen(emHouseObject key, const char* templateName) {
+    return screenNames().emplace(key, templateName).second;
+}
+
 std::map<emHouseObject, const Template*> CanvasGameStreet::findScreens() {
-    const std::pair<emHouseObject, const char*> screens[] = {
-        {emHouseObject::Game_Street, "GameStreetControl"},
-        {emHouseObject::Game_Egg, "GameEggControl"},
-        {emHouseObject::Game_Store, "GameStoreControl"},
-        {emHouseObject::Game_Mine, "GameMineControl"},
-        {emHouseObject::Game_Cooking, "GameKitchenControl"},
-        {emHouseObject::Game_News, "GameNewsControl"},
-        {emHouseObject::Game_Planet, "GamePlanetControl"},
-        {emHouseObject::Game_FallDown, "GameFallDown"},
-        {emHouseObject::Game_Excavation, "SimgameExcavation"},
-        {emHouseObject::Game_Explore, "GameExploreControl"},
-        {emHouseObject::Game_VendingMachine, "SimgameVendingMachine"},
-    };
     std::map<emHouseObject, const Template*> templates;
-    for (const auto& [key, name] : screens) {
-        if (Layouts::has(name)) templates[key] = &Layouts::named(name);
-    }
+    for (const auto& [key, name] : screenNames()) templates[key] = &Layouts::named(name);
     return templates;
 }
 

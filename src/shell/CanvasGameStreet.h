@@ -11,6 +11,9 @@ public:
     using Component::Component;
     static inline Handle<CanvasGameStreet> instance;
 
+    // The screens stand above the shell, so each makes itself known before the program starts.
+    static bool defineScreen(emHouseObject key, const char* templateName);
+
     // A screen that opens another, as the shop does the kitchen, destroys itself first.
     void OpenSimGame(emHouseObject key);
     void CloseSimGame();

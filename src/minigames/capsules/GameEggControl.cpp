@@ -23,7 +23,7 @@ constexpr size_t kSingleSlot = 4;
 
 }  // namespace
 
-REGISTER_COMPONENT(GameEggControl);
+REGISTER_MINI_GAME(GameEggControl);
 
 void GameEggControl::onStart() {
     bindButtons();

@@ -8,7 +8,7 @@
 #include "util/Random.h"
 #include "util/VKUtils.h"
 
-REGISTER_COMPONENT(SimgameVendingMachine);
+REGISTER_MINI_GAME(SimgameVendingMachine);
 
 namespace {
 

@@ -28,6 +28,8 @@ struct AwardCollectionVendingMachine {
 
 class SimgameVendingMachine : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_VendingMachine;
+
     // While it is clear, time stands still for the machine, the enemies and the boxes.
     static inline bool isSimgameVendingMachineGaming = false;
 

@@ -27,7 +27,7 @@ int64_t multiplierAfter(float seconds) {
 
 }  // namespace
 
-REGISTER_COMPONENT(GameFallDown);
+REGISTER_MINI_GAME(GameFallDown);
 
 void GameFallDown::onStart() {
     bindFrame("");

@@ -30,7 +30,7 @@ int64_t* chosenBits() {
 
 }  // namespace
 
-REGISTER_COMPONENT(SimgameExcavation);
+REGISTER_MINI_GAME(SimgameExcavation);
 
 void SimgameExcavation::onStart() {
     playBGM(tables().configGameSound.clipBackgroupExcavation);

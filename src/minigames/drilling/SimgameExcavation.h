@@ -13,6 +13,8 @@
 
 class SimgameExcavation : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_Excavation;
+
     using MiniGameScreen::MiniGameScreen;
 
     ExcavationMap* map = findComponent<ExcavationMap>("map");

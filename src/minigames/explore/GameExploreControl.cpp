@@ -12,7 +12,7 @@
 
 using Voyage::saved;
 
-REGISTER_COMPONENT(GameExploreControl);
+REGISTER_MINI_GAME(GameExploreControl);
 
 void GameExploreControl::onStart() {
     bindButtons();

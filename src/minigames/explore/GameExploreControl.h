@@ -10,6 +10,7 @@
 
 class GameExploreControl : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_Explore;
     enum Code {
         kMapBook = 0,
         kOrder = 1,

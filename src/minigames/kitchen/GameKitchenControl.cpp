@@ -8,7 +8,7 @@
 #include "ui/Game.h"
 #include "util/VKUtils.h"
 
-REGISTER_COMPONENT(GameKitchenControl);
+REGISTER_MINI_GAME(GameKitchenControl);
 
 void GameKitchenControl::onCreate() {
     bindFrame("烹饪游戏说明");

@@ -39,7 +39,7 @@ void resetOnNewDay() {
 
 }  // namespace
 
-REGISTER_COMPONENT(GameMineControl);
+REGISTER_MINI_GAME(GameMineControl);
 
 void GameMineControl::onStart() {
     bindButtons();

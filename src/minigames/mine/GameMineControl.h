@@ -10,6 +10,7 @@
 
 class GameMineControl : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_Mine;
     static constexpr int CountRowGameMine = 6;
 
     using MiniGameScreen::MiniGameScreen;

@@ -33,7 +33,7 @@ bool hasSavedStories(size_t count) {
 
 }  // namespace
 
-REGISTER_COMPONENT(GameNewsControl);
+REGISTER_MINI_GAME(GameNewsControl);
 
 void GameNewsControl::onStart() {
     bindFrame({});

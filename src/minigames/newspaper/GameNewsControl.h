@@ -8,6 +8,7 @@
 
 class GameNewsControl : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_News;
     enum Flush { kRedraw, kCoupon, kExtraRefresh };
 
     using MiniGameScreen::MiniGameScreen;

@@ -24,7 +24,7 @@ void addEnergy(int64_t times, int64_t each) {
 
 }  // namespace
 
-REGISTER_COMPONENT(GamePlanetControl);
+REGISTER_MINI_GAME(GamePlanetControl);
 
 void GamePlanetControl::onStart() {
     bindFrame({});

@@ -8,6 +8,8 @@
 
 class GamePlanetControl : public MiniGameScreen {
 public:
+    static constexpr emHouseObject minGameKey = emHouseObject::Game_Planet;
+
     using MiniGameScreen::MiniGameScreen;
 
     // Loads the current age.

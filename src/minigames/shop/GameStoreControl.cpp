@@ -30,7 +30,7 @@ void resetAdsOnNewDay() {
 
 }  // namespace
 
-REGISTER_COMPONENT(GameStoreControl);
+REGISTER_MINI_GAME(GameStoreControl);
 
 void GameStoreControl::onCreate() {
     bindFrame("商城游戏说明");

@@ -21,7 +21,7 @@ const char* refusalOf(const RoleGameUpgrade* upgrade) {
 
 }  // namespace
 
-REGISTER_COMPONENT(GameStreetControl);
+REGISTER_MINI_GAME(GameStreetControl);
 
 void GameStreetControl::onCreate() {
     playBGM(tables().configGameSound.clipBackgroupStreet);
