@@ -159,7 +159,7 @@ void GameEggControl::showPayout() {
     btnCloseAwardPanel->setActive(true);
     if (_payout.buffs > 0) playEffect("BuffRise");
     txtMoneyGame->setText("经营收益:" + amountText(_moneyGame));
-    spawn<ObjectAddMoney60>("ObjectAddMoney60", objEffect)->play(_payout.money, 0.3f, 2);
+    if (_payout.money > 0) spawn<ObjectAddMoney60>("ObjectAddMoney60", objEffect)->play(_payout.money, 0.3f, 2);
     playEffect("MoneyRise");
 }
 

@@ -54,7 +54,7 @@ void GameMineControl::onStart() {
 }
 
 void GameMineControl::bindButtons() {
-    bindFrame({});
+    bindFrame("挖矿游戏说明");
     onTap(btnNext, [this] { OnClickNext(); });
     onTap(btnLookAD, [this] { OnClickLookAD(); });
     onTap(btnBobm, [this] { OnClickBomb(); });

@@ -36,7 +36,7 @@ bool hasSavedStories(size_t count) {
 REGISTER_MINI_GAME(GameNewsControl);
 
 void GameNewsControl::onStart() {
-    bindFrame({});
+    bindFrame("星球日报游戏说明");
     onTap(btnFlushFree, [this] { OnClickFlush(kRedraw); });
     onTap(btnFlushCard, [this] { OnClickFlush(kCoupon); });
     onTap(btnFlushAD, [this] { OnClickFlush(kExtraRefresh); });

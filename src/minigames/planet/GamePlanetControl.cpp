@@ -27,7 +27,7 @@ void addEnergy(int64_t times, int64_t each) {
 REGISTER_MINI_GAME(GamePlanetControl);
 
 void GamePlanetControl::onStart() {
-    bindFrame({});
+    bindFrame("星球培育游戏说明");
     gameObjectNumbersBase->pointer().onPress = [this](const PointerEvent& event) { OnClickEvent(event); };
     Calculate();
 }
