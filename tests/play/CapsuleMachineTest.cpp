@@ -87,6 +87,11 @@ TEST_F(CapsuleMachineTest, AdvertisementTicketsAreLimitedByDayAndSpentFirst) {
     run("tap #btnPlayTen ; until 请等待时间刷新 ; wait 0.3 ; tap 确定 ; skip 86400 ; wait 0.1 ; tap #buttonAD");
     watchAd();
     EXPECT_EQ(saved().amountAD, 5);
+    tap("#buttonAD");
+    EXPECT_FALSE(driver->find("#AdInterlude")) << "the day's advertisement has been watched";
+    run("skip -172800 ; wait 0.1 ; tap #buttonAD");
+    watchAd();
+    EXPECT_EQ(saved().amountAD, 8) << "a clock set back to another day starts that day's count";
 }
 
 TEST_F(CapsuleMachineTest, InBuffModeADrawCostsTheMultipleAndGivesOnlyBuffs) {
