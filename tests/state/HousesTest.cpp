@@ -150,3 +150,25 @@ TEST_F(Houses, TheOptionalBusinessListIsReadWhenPresent) {
     rows.read();
     EXPECT_FALSE(rows.findForKey(7));
 }
+
+TEST_F(Houses, AStepOfPurchasesStopsAtTheRoom) {
+    const struct {
+        enChallengeMode mode;
+        int owned, step, real, want;
+    } cases[] = {{CM_Free, 95, 10, 5, 10},
+                 {CM_Free, 100, 10, 0, 10},
+                 {CM_ChallengeMode_V7, 9, 5, 5, 2},
+                 {CM_ChallengeMode_V15, 6, 1, 1, 0}};
+    for (const auto& [mode, owned, step, real, want] : cases) {
+        start();
+        game.modeChallenge = mode;
+        game.addHouse("stall", owned, false);
+        RoleHouseObject& stall = house("stall");
+        stall.updatePrice(step);
+        EXPECT_EQ(stall.lRealCount, real) << mode << " " << owned;
+        EXPECT_EQ(stall.lWantCount, want) << mode << " " << owned;
+        HugeInt price = stall.houseDataGame.getPrice(owned);
+        for (int unit = owned + 1; unit < owned + real; ++unit) price += stall.houseDataGame.getPrice(unit);
+        EXPECT_EQ(stall.price, price) << mode << " " << owned;
+    }
+}

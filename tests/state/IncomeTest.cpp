@@ -146,5 +146,6 @@ TEST_F(Income, AmountsFollowTheChosenNotation) {
     EXPECT_EQ(game.MoneyToString(), "12.34万");
     game.roleAudioSave.bScientificNotation = true;
     EXPECT_EQ(game.MoneyToStringUnit(), "1.23E5");
+    EXPECT_EQ(Zentavo::FormatToStringCN(999), "999");
     EXPECT_EQ(Zentavo::_mapBigInteger.at("亿"), 100000000);
 }
