@@ -184,6 +184,10 @@ TEST_F(Challenge, TheSecondFileMayBeMissingDamagedOrForeign) {
                 EXPECT_EQ(fileText("saveMain.json"), kept);
             }
             EXPECT_TRUE(game.save());
+            const bool foreign = damage.starts_with(R"({"version")");
+            if (restart || !foreign) {
+                EXPECT_EQ(fileText("saveMain.json"), kept) << damage;
+            }
             EXPECT_TRUE(game.NewChallengeSave(CM_Free));
             EXPECT_EQ(game.MyMoney(), 4242) << damage;
         }
@@ -224,7 +228,9 @@ TEST_F(Challenge, TheFreePlayStreakAndTheDaysAdvertisementsGoOn) {
     Clock::Advance(86400);
     told.setDailyAdCount({3, 99});
     game.save();
-    EXPECT_EQ(game.ReadMainData()->role.roleSimgameSave.GameContinuesDays, 2);
+    const auto waiting = game.ReadMainData();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->role.roleSimgameSave.GameContinuesDays, 2);
     Clock::Advance(86400);
     start();
     game.NewChallengeSave(CM_Free);
@@ -248,7 +254,9 @@ TEST_F(Challenge, AnImportReplacesBothGames) {
     EXPECT_EQ(fileText(), exported);
     EXPECT_EQ(game.MyMoney(), 22);
     EXPECT_FALSE(game.isChallengeOver);
-    EXPECT_EQ(game.ReadMainData()->role.money, 11);
+    const auto waiting = game.ReadMainData();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->role.money, 11);
 
     block("save8.json");
     EXPECT_FALSE(game.importSave("{}"));
