@@ -63,6 +63,16 @@ BENCHMARK_F(FullGame, RefreshPricesForBuyMax)(benchmark::State& state) {
     for (auto _ : state) game->refreshHouses();
 }
 
+// The same after every ladder was rebuilt, as after a read or a purchase in the challenge that reprices everything.
+BENCHMARK_F(FullGame, RefreshPricesForBuyMaxFromFreshLadders)(benchmark::State& state) {
+    game->newGameHouse();
+    game->buyBaseNubers = 1000;
+    for (auto _ : state) {
+        for (RoleHouseObject* house : game->treeRoleHouseObject) house->houseDataGame.ResetPriceLIst();
+        game->refreshHouses();
+    }
+}
+
 BENCHMARK_F(FullGame, FormatAmount)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game->MoneyToString());
 }
