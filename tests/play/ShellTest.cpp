@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Desktop.h"
+#include "engine/LayoutReader.h"
+#include "minigames/defence/SimgameVendingMachine.h"
+#include "minigames/dodging/GameFallDown.h"
+#include "minigames/drilling/RoleHand.h"
+#include "minigames/drilling/SimgameExcavation.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/LocalAntiAddictionService.h"
@@ -9,6 +14,7 @@
 #include "play/PlayTest.h"
 #include "shell/ADManager.h"
 #include "shell/AudioManager.h"
+#include "shell/HomeCanvasMgr.h"
 #include "shell/MainCanvasControl.h"
 #include "ui/PanelDescription.h"
 
@@ -62,6 +68,21 @@ TEST_F(ShellTest, AFailedCheckBringsTheStartButtonBack) {
     EXPECT_EQ(driver->stage().sceneName(), "LoginScene");
     EXPECT_EQ(dataFile("login.txt"), "");
     run("tap 开始游戏 ; until 主页");
+}
+
+// The restorer of a scene without an overlay builds the game's records before it reads the save into them.
+TEST_F(ShellTest, ASceneWithoutTheOverlayRestoresTheSavedGame) {
+    enterHome();
+    earnSomething();
+    quit();
+    Files::remove(Paths::dataDir() + "/privacy.txt");
+    launch();
+    run("until 同意");
+    const TemplateMap templates =
+        readLayouts({{"restorer.xml", "<layout><node name='Restorer' script='CanvasGame'/></layout>"}});
+    driver->stage().canvas().add(Layouts::build(templates.at("Restorer")));
+    wait(0.1);
+    EXPECT_EQ(game().amountHouse("地摊"), 10);
 }
 
 TEST_F(ShellTest, ASecondCopyOnTheSameFolderRefusesToStart) {
@@ -160,6 +181,54 @@ TEST_F(ShellTest, AdvertisementsAreCountedAndFreePastTheDailyLimit) {
     EXPECT_EQ(ADManager::Instance().countADOneDay, 1);
     run("skip 86400 ; wait 0.1");
     EXPECT_EQ(ADManager::Instance().countADOneDay, 0);
+}
+
+// Each run is looked at while the interlude covers it and again after it has closed.
+TEST_F(ShellTest, AnAdvertisementHoldsTheActionGamesBeneathIt) {
+    enterHome();
+    const auto heldByAdvertisement = [this](const std::string& game, const std::function<float()>& progress) {
+        SCOPED_TRACE(game);
+        const float start = progress();
+        wait(0.5);
+        const float before = progress();
+        ASSERT_NE(before, start) << "the run is under way";
+        ADManager::Instance().playGameEggAD({});
+        wait(3);
+        EXPECT_EQ(progress(), before);
+        watchAd();
+        wait(0.5);
+        EXPECT_NE(progress(), before);
+        HomeCanvasMgr::Instance->BackHome(true, true);
+        wait(0.3);
+    };
+
+    openMiniGame(emHouseObject::Game_FallDown);
+    auto& dodging = shown<GameFallDown>("GameFallDown");
+    dodging.OnClick(GameFallDown::Start);
+    wait(3.5);
+    heldByAdvertisement("dodging", [&] { return dodging.timeGame; });
+
+    openMiniGame(emHouseObject::Game_Excavation);
+    tap("开始钻井");
+    auto& drilling = shown<SimgameExcavation>("SimgameExcavation");
+    heldByAdvertisement("drilling", [&] { return drilling.roleHand->localPostion().y; });
+
+    openMiniGame(emHouseObject::Game_VendingMachine);
+    tap("开始游戏");
+    auto& defence = shown<SimgameVendingMachine>("SimgameVendingMachine");
+    heldByAdvertisement("defence", [&] { return defence.timeGame; });
+}
+
+TEST_F(ShellTest, AScreenThatClosesUnderItsAdvertisementGetsNoAnswer) {
+    enterHome();
+    tables().configStore.countMaxAD = 1;
+    game().storeSave.time = 1000;
+    openMiniGame(emHouseObject::Game_Store);
+    run("tap #restock ; until 看广告刷新商店 ; wait 0.3 ; tap #tipAD ; wait 1");
+    HomeCanvasMgr::Instance->BackHome(true, true);
+    watchAd();
+    EXPECT_EQ(game().storeSave.countAD, 0);
+    EXPECT_EQ(game().countLookAD, 1) << "the video itself was watched";
 }
 
 TEST_F(ShellTest, TheMessageBoxKeepsOnlyItsLatestAnswerWhichMayOpenTheNextBox) {
