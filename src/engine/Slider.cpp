@@ -18,7 +18,8 @@ void Slider::setRange(double min, double max) {
 
 void Slider::setValueSilently(double value) {
     _value = std::clamp(_wholeNumbers ? std::round(value) : value, _min, _max);
-    const float share = _max > _min ? static_cast<float>((_value - _min) / (_max - _min)) : 1;
+    // A range of one value shows full, unless there is nothing to choose.
+    const float share = _max > _min ? static_cast<float>((_value - _min) / (_max - _min)) : _value > 0 ? 1 : 0;
     _fill->fillAmount = share;
     _handle->anchorMin.x = _handle->anchorMax.x = share;
 }

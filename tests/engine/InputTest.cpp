@@ -134,6 +134,10 @@ TEST_F(InputTest, TogglesOfAGroupTakeTurnsAndASliderSnapsToWholeNumbers) {
     EXPECT_EQ(find<Slider>("slider")->value(), 4);
     drag({540, 1880}, {5000, 0});
     EXPECT_EQ(find<Slider>("slider")->value(), 11);
+    for (const auto& [only, share] : {std::pair{0.0, 0.f}, {3.0, 1.f}}) {
+        find<Slider>("slider")->setRange(only, only);
+        EXPECT_EQ(find<Image>("fill")->fillAmount, share) << only;
+    }
 }
 
 }  // namespace
