@@ -105,6 +105,8 @@ protected:
         while (games.size() < 5) {
             playOut(moves);
             games.emplace(screen->timeGame, screen->moneyGame);
+            std::printf("%s: %.0f s, %.1f minutes of income\n", moves ? "moving" : "standing", screen->timeGame,
+                        screen->moneyGame.ToDouble() / game().MoneySeconds.ToDouble() / 60);
             tap("再来一局");
         }
         return *std::next(games.begin(), 2);

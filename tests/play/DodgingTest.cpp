@@ -107,22 +107,34 @@ TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhat
     EXPECT_FALSE(driver->find("#GameFallDown"));
 }
 
+// Each timed effect runs for the time named after it: the shield for timeNoBody, the slow-down for slowtime.
 TEST_F(DodgingTest, TheShieldTakesOneBlowAndThenCoolsDown) {
+    tables().configGameFallDown.timeNoBody = 2;
+    tables().configGameFallDown.slowtime = 4;
     tables().configGameFallDown.CDtimeNoBody = 900;
     start(FallDownEffect::FDB_NoBody);
     while (running() && !screen->fallDownRole->imageCircle->isActive()) driver->frame();
-    wait(tables().configGameFallDown.timeNoBody - 0.1);
+    wait(1.9);
     EXPECT_TRUE(running() && screen->fallDownRole->imageCircle->isActive());
+    wait(0.2);
+    EXPECT_FALSE(screen->fallDownRole->imageCircle->isActive());
     standUntilHit();
     EXPECT_TRUE(sees("总收益:"));
 }
 
 TEST_F(DodgingTest, TheSlowDownWaitsOutItsCooldownAndEndsWithTheVisit) {
+    tables().configGameFallDown.timeNoBody = 4;
+    tables().configGameFallDown.slowtime = 2;
     tables().configGameFallDown.CDslowtime = 1;
     start(FallDownEffect::FDB_Snow);
+    screen->fallDownRole->node.position.x = 5000;  // out of harm's way
     EXPECT_EQ(FallDownFly::move_FallDown, 1);
     wait(1.1);
     EXPECT_EQ(FallDownFly::move_FallDown, tables().configGameFallDown.slowscale);
+    wait(1.6);
+    EXPECT_EQ(FallDownFly::move_FallDown, tables().configGameFallDown.slowscale);
+    wait(0.4);
+    EXPECT_EQ(FallDownFly::move_FallDown, 1);
     tap("返回");
     openMiniGame(emHouseObject::Game_FallDown);
     EXPECT_EQ(FallDownFly::move_FallDown, 1);
@@ -135,6 +147,19 @@ TEST_F(DodgingTest, NeitherAnAdvertisementNorASlowFrameMovesTheRunOn) {
     ADManager::Instance().playGameEggAD({});
     watchAd();
     EXPECT_LT(screen->timeGame - before, 0.2);
+}
+
+TEST_F(DodgingTest, NothingFallsThroughTheCharacterInSlowFrames) {
+    tables().configGameFallDown.speed = 10;
+    tables().configGameFallDown.CDslowtime = 900;
+    start(FallDownEffect::FDB_Snow);
+    screen->fallDownRole->node.position.x = 0;
+    for (int i = 0; i < 200 && running(); ++i) {
+        for (const auto& [id, fly] : screen->mapFallDownFly) fly->node.position.x = 0;
+        driver->frame(0.5f);
+    }
+    EXPECT_FALSE(running());
+    EXPECT_EQ(screen->moneyGame, 0);
 }
 
 TEST_F(DodgingTest, StandingStillLosesSoonAndDodgingLastsOverAMinute) {

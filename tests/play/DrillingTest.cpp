@@ -46,14 +46,18 @@ protected:
 
     int winsOutOfTen(int levelIndex, int bit, const DrillingPlayer& player) {
         int wins = 0;
+        double seconds = 0, metres = 0;
         for (int i = 0; i < 10; ++i) {
             saved() = {.CountBit = {1, 1, 1, 1}, .LastLevelMap = levelIndex, .PlayBit = bit};
             open();
             tap("开始钻井");
-            player.play(*driver, screen());
+            seconds += player.play(*driver, screen());
+            metres += screen().milesRole;
             wins += sees("闯关成功");
             run("tap 继续 ; tap 返回");
         }
+        std::printf("level %d, drill %d: %d of 10 won, %.0f s and %.0f m on average\n", levelIndex + 1, bit, wins,
+                    seconds / 10, metres / 10);
         return wins;
     }
 };
