@@ -77,7 +77,10 @@ protected:
 TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhatItAdds) {
     driver->drag({540, 1400}, {740, 1400}, 0.2);
     EXPECT_EQ(screen->fallDownRole->node.position.x, 0) << "no steering on the start panel";
-    tap("#start");
+    run("tap #help ; wait 0.3");
+    EXPECT_TRUE(sees("谁会掉下来"));
+    run("tap #PanelDescription/close ; wait 0.3 ; tap #start");
+    EXPECT_FALSE(driver->find("#help")) << "the effect badge takes its corner during a run";
     wait(3.1);
     const auto payout = [this] {
         screen->fallDownRole->node.position.x = 5000;

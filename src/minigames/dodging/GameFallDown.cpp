@@ -30,7 +30,7 @@ int64_t multiplierAfter(float seconds) {
 REGISTER_MINI_GAME(GameFallDown);
 
 void GameFallDown::onStart() {
-    bindFrame("");
+    bindFrame("急速躲避游戏说明");
     onTap("start", [this] { OnClick(Start); });
     onTap("again", [this] { OnClick(Again); });
     onTap(_revive, [this] { OnClick(Revive); });
@@ -93,6 +93,7 @@ void GameFallDown::startRun() {
     showProgress();
     _score->setText("成绩:0");
     _startPanel->setActive(false);
+    _help->setActive(false);
     _hud->setActive(true);
     _countdownPanel->setActive(true);
 }

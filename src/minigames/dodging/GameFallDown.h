@@ -50,6 +50,7 @@ private:
     Node* _spawnLine = find("spawnLine");
     Node* _moneyLayer = find("moneyLayer");
     Node* _hud = find("hud");
+    Node* _help = find("help");
     Text* _time = find<Text>("time");
     Text* _multiplier = find<Text>("multiplier");
     Text* _score = find<Text>("score");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "ShippedTables.h"
 #include "util/UnitText.h"
@@ -34,7 +35,12 @@ TEST_F(Content, NoRowPromisesAnEffectThatNoRuleGives) {
 
 TEST_F(Content, FixedLabelsAgreeWithTheTables) {
     EXPECT_EQ(config.configTransfer.pecentAdd, 3);
-    EXPECT_FLOAT_EQ(config.configGameFallDown.timeValue, 0.1f);
+    // The dodging game's help page quotes these.
+    const ConfigGameFallDown& dodging = config.configGameFallDown;
+    EXPECT_FLOAT_EQ(dodging.timeValue, 0.1f);
+    EXPECT_EQ(dodging.maxHouseCount, 4);
+    EXPECT_EQ(std::tuple(dodging.timeNoBody, dodging.CDtimeNoBody, dodging.slowtime, dodging.CDslowtime),
+              std::tuple(3.f, 30.f, 5.f, 15.f));
     EXPECT_EQ(config.configEvolutionTree.treePromotion.size(), 3u);
 
     const double levelBase = config.configHouse.percentAdd;
