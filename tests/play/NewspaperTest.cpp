@@ -23,7 +23,8 @@ TEST_F(NewspaperTest, OneStoryADayStartsItsBuffs) {
     EXPECT_EQ(saved().select, 2);
     EXPECT_TRUE(game().findGameBuffer("头版头条"));
     EXPECT_TRUE(game().findGameBuffer("细雨绵绵"));
-    for (const auto& [shift, select] : {std::pair{0, 2}, {86400, 0}, {-86400, 0}}) {
+    // The day ends at midnight: from noon, 11:59 later is the same day and two minutes more the next.
+    for (const auto& [shift, select] : {std::pair{0, 2}, {86400, 0}, {-86400, 0}, {43140, 1}, {120, 0}}) {
         tap("返回");
         Clock::Advance(shift);
         open();
