@@ -76,18 +76,35 @@ TEST_F(SaveTransferTest, TheFirstFileImportOfADayIsFreeAndTheNextCostsAnAdvertis
     EXPECT_EQ(game().readLog()->save_count, 2);
 }
 
+// Both imports: the free-play game waiting behind the challenge is written to the second file, and the offers are
+// those of the challenge that was read.
 TEST_F(SaveTransferTest, AnImportedChallengeBringsItsFreePlayGameAlong) {
     ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_ChallengeMode_V1));
     const std::string exported = exportToClipboard();
-    ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_Free));
-    game().addHouse("地摊", 50, false);
-    ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_ChallengeMode_V12));
-    ASSERT_TRUE(HomeCanvasMgr::Instance->listConfigStreetUpgradeItem.empty());
+    DataSave freePlay = *SaveText::parse<DataSave>(*SaveExport::unwrap(exported));
+    freePlay.role.dataSave.reset();
 
-    importFromClipboard(exported);
-    EXPECT_EQ(game().modeChallenge, enChallengeMode::CM_ChallengeMode_V1);
-    EXPECT_NE(game().ChallengeRoleHouseEvent, nullptr);
-    EXPECT_FALSE(HomeCanvasMgr::Instance->listConfigStreetUpgradeItem.empty());
+    for (const bool byFile : {false, true}) {
+        SCOPED_TRACE(byFile ? "file" : "clipboard");
+        ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_Free));
+        game().addHouse("地摊", 50, false);
+        ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_ChallengeMode_V12));
+        ASSERT_TRUE(HomeCanvasMgr::Instance->listConfigStreetUpgradeItem.empty());
+        if (byFile) {
+            Files::writeAtomic(SaveTransfer::LocalFile(), exported);
+            openOptions();
+            askToImportFile();
+            run("until 每天只有一次免费机会。 ; tap 确定");
+        } else {
+            importFromClipboard(exported);
+        }
+        EXPECT_EQ(game().modeChallenge, enChallengeMode::CM_ChallengeMode_V1);
+        EXPECT_NE(game().ChallengeRoleHouseEvent, nullptr);
+        EXPECT_FALSE(HomeCanvasMgr::Instance->listConfigStreetUpgradeItem.empty());
+        ASSERT_NE(game().ReadMainData(), nullptr);
+        EXPECT_EQ(SaveText::write(*game().ReadMainData()), SaveText::write(freePlay));
+        enterHome();
+    }
     ASSERT_TRUE(game().NewChallengeSave(enChallengeMode::CM_Free));
     EXPECT_EQ(game().amountHouse("地摊"), 7);
 }
