@@ -44,6 +44,25 @@ grep -qF "$data" "$data/error" || fail "the second copy did not say why it stopp
 
 # A hang-up is passed on as SIGTERM, so this tries both.
 kill -HUP "$pid"
-wait "$pid" || fail "the signal did not end the game cleanly"
+wait "$pid" || fail "the hang-up did not end the game cleanly"
 pid=
 [ -s "$data/SaveFiles/save8.json" ] || fail "the game did not save when it quit"
+
+# Ctrl+C in the terminal, once the saved game has logged in again.
+# A script's background jobs ignore SIGINT unless they run under job control.
+rm "$data/login.txt"
+set -m
+"$game" --data-dir "$data" &
+pid=$!
+set +m
+for _ in $(seq 240); do
+    [ ! -e "$data/login.txt" ] || break
+    sleep 0.25
+done
+[ -e "$data/login.txt" ] || fail "the saved game did not log in by itself"
+sleep 1
+rm "$data/SaveFiles/save8.json"
+kill -INT "$pid"
+wait "$pid" || fail "Ctrl+C did not end the game cleanly"
+pid=
+[ -s "$data/SaveFiles/save8.json" ] || fail "the game did not save on Ctrl+C"
