@@ -107,4 +107,32 @@ TEST_F(LayoutTest, DrawingHonoursOrderClipsOpacityAndFills) {
     EXPECT_TRUE(isAt(520, 890, {0, 0, 1}) && isAt(520, 930, black) && isAt(460, 890, black));
 }
 
+TEST_F(LayoutTest, SpritesAreTintedGreyedBlurredAndSliced) {
+    stage.fitScreen({540, 960});
+    show(R"(<image inset="0" color="black"/>
+            <image name="plain" left="0" top="0" w="200" h="200" sprite="🟥"/>
+            <image name="tinted" right="0" top="0" w="200" h="200" sprite="⬜" color="blue"/>
+            <image name="grey" left="0" top="300" w="200" h="200" sprite="🟥" grey="true"/>
+            <image name="blurred" right="0" top="300" w="200" h="200" sprite="🟥" blur="30"/>
+            <image name="sliced" left="0" top="700" w="1080" h="200" sprite="🟥" slice="40"/>
+            <image name="fitted" left="0" top="1000" w="1080" h="200" sprite="🟥"/>)");
+    screen.draw(stage);
+    const auto isRed = [&](int x, int y) {
+        const Color seen = screen.pixel(x, y);
+        return seen.r > 0.8f && seen.g < 0.4f && seen.b < 0.4f;
+    };
+    const auto isBlack = [&](int x, int y) { return screen.pixel(x, y) == Color{0, 0, 0}; };
+    EXPECT_TRUE(isRed(50, 50) && isBlack(97, 50));
+    const Color tinted = screen.pixel(490, 50);
+    EXPECT_TRUE(tinted.r < 0.1f && tinted.g < 0.1f && tinted.b > 0.8f);
+    const Color grey = screen.pixel(50, 200);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+    EXPECT_NEAR(grey.g, grey.b, 0.02f);
+    EXPECT_GT(grey.r, 0.3f);
+    EXPECT_TRUE(isRed(490, 200));
+    EXPECT_GT(screen.pixel(443, 200).r, 0.1f);
+    EXPECT_TRUE(isRed(15, 400) && isRed(525, 400) && isRed(270, 400));
+    EXPECT_TRUE(isBlack(15, 550) && isRed(270, 550));
+}
+
 }  // namespace
