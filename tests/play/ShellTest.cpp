@@ -243,6 +243,15 @@ TEST_F(ShellTest, TheMessageBoxKeepsOnlyItsLatestAnswerWhichMayOpenTheNextBox) {
     EXPECT_FALSE(sees("确定"));
     tap("看广告");
     EXPECT_THAT(answers, ElementsAre("second 1", "third 2"));
+
+    // An unknown layout is the OK box, and a box without an answer only closes.
+    MainCanvasControl::instance->Show(7, "丁", {});
+    run("wait 0.3");
+    EXPECT_TRUE(sees("确定"));
+    EXPECT_FALSE(sees("取消"));
+    EXPECT_FALSE(sees("看广告"));
+    tap("确定");
+    EXPECT_FALSE(sees("丁"));
 }
 
 TEST_F(ShellTest, TopMessagesStartOneASecond) {
