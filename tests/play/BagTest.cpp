@@ -140,4 +140,20 @@ TEST_F(Bag, ComposesOnlyCompleteSets) {
     for (const std::string& name : recipe.nameFrom) EXPECT_EQ(game().finRoleItem(name)->amount, 9 - kinds);
 }
 
+TEST_F(Bag, ClosedOverAMiniGameItLeavesThatGameOnTopAndWorking) {
+    openMiniGame(emHouseObject::Game_Cooking);
+    run("tap #bag ; wait 0.3 ; tap #GameObject_Package/back ; wait 0.3");
+    EXPECT_FALSE(driver->find("#GameObject_Package"));
+    EXPECT_TRUE(sees("开始烹饪"));
+    for (int tab = 0; tab < 5; ++tab) EXPECT_FALSE(driver->find(fmt::format("#tabPanel{}", tab))) << tab;
+    for (const Node* button : driver->buttons()) EXPECT_FALSE(button->name.starts_with("tabButton")) << button->name;
+    run("tap 菜谱 ; wait 0.3");
+    EXPECT_TRUE(driver->find("#gameobjectBook"));
+
+    run("tap #gameobjectBook/close ; tap #bag ; wait 0.3 ; tap #GameObject_Package/home ; wait 0.3");
+    EXPECT_FALSE(sees("开始烹饪"));
+    EXPECT_TRUE(driver->find("#tabPanel2"));
+    EXPECT_TRUE(sees("店铺总数:1"));
+}
+
 }  // namespace
