@@ -4,9 +4,18 @@
 
 #include "engine/Sprites.h"
 
-void Attributes::set(std::string_view name, std::string_view value) {
+template <class Read>
+auto Attributes::reading(std::string_view name, Read read) const {
+    try {
+        return read();
+    } catch (const LayoutError& error) {
+        throw LayoutError(error.what() + writtenAt(name));
+    }
+}
+
+void Attributes::set(std::string_view name, std::string_view value, std::string_view origin) {
     take(name);
-    _entries.push_back({std::string(name), std::string(value)});
+    _entries.push_back({std::string(name), std::string(value), std::string(origin)});
 }
 
 std::optional<std::string> Attributes::take(std::string_view name) {
@@ -55,7 +64,7 @@ bool Attributes::flag(std::string_view name, bool fallback) const {
 
 float Attributes::number(std::string_view name, float fallback) const {
     const std::string* value = find(name);
-    return value ? toNumber(*value) : fallback;
+    return reading(name, [&] { return value ? toNumber(*value) : fallback; });
 }
 
 int Attributes::integer(std::string_view name, int fallback) const {
@@ -64,13 +73,15 @@ int Attributes::integer(std::string_view name, int fallback) const {
 
 std::vector<float> Attributes::numbers(std::string_view name) const {
     std::vector<float> values;
-    for (const std::string& word : words(name)) values.push_back(toNumber(word));
+    reading(name, [&] {
+        for (const std::string& word : words(name)) values.push_back(toNumber(word));
+    });
     return values;
 }
 
 Vec2 Attributes::pair(std::string_view name, Vec2 fallback) const {
     const std::vector<float> values = numbers(name);
-    if (values.size() > 2) fail("\"" + std::string(name) + "\" takes one or two numbers");
+    if (values.size() > 2) fail("\"" + std::string(name) + "\" takes one or two numbers" + writtenAt(name));
     return values.empty() ? fallback : Vec2{values.front(), values.back()};
 }
 
@@ -78,18 +89,18 @@ Insets Attributes::insets(std::string_view name) const {
     const std::vector<float> v = numbers(name);
     if (v.empty()) return {};
     if (v.size() <= 2) return {v.front(), v.back(), v.front(), v.back()};
-    if (v.size() != 4) fail("\"" + std::string(name) + "\" takes one, two or four numbers");
+    if (v.size() != 4) fail("\"" + std::string(name) + "\" takes one, two or four numbers" + writtenAt(name));
     return {v[0], v[1], v[2], v[3]};
 }
 
 Color Attributes::color(std::string_view name, Color fallback) const {
     const std::string* value = find(name);
-    return value ? toColor(*value) : fallback;
+    return reading(name, [&] { return value ? toColor(*value) : fallback; });
 }
 
 const Sprite* Attributes::sprite(std::string_view name) const {
     const std::string* value = find(name);
-    return value && !value->empty() ? toSprite(*value) : nullptr;
+    return reading(name, [&] { return value && !value->empty() ? toSprite(*value) : nullptr; });
 }
 
 int Attributes::indexAmong(std::string_view name, std::initializer_list<std::string_view> options) const {
@@ -97,7 +108,7 @@ int Attributes::indexAmong(std::string_view name, std::initializer_list<std::str
     if (found != options.end()) return static_cast<int>(found - options.begin());
     std::string problem = "\"" + std::string(name) + "\" must be one of:";
     for (const std::string_view option : options) problem += " " + std::string(option);
-    fail(problem);
+    fail(problem + writtenAt(name));
 }
 
 float Attributes::toNumber(std::string_view word) const {
@@ -123,8 +134,14 @@ const Sprite* Attributes::toSprite(std::string_view word) const {
 
 void Attributes::requireAllRead() const {
     for (const Entry& entry : _entries) {
-        if (!entry.read) fail("the attribute \"" + entry.name + "\" means nothing here");
+        if (!entry.read) fail("the attribute \"" + entry.name + "\" means nothing here" + writtenAt(entry.name));
     }
+}
+
+std::string Attributes::writtenAt(std::string_view name) const {
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    if (entry == _entries.end() || entry->origin.empty() || entry->origin == place) return "";
+    return " (written at " + entry->origin + ")";
 }
 
 void Attributes::fail(const std::string& problem) const {

@@ -23,13 +23,15 @@ public:
     struct Entry {
         std::string name;
         std::string value;
+        // "file:line" of the style or template that wrote the value; empty when the element itself did.
+        std::string origin;
         mutable bool read = false;
     };
 
     // "file:line" of the element.
     std::string place;
 
-    void set(std::string_view name, std::string_view value);
+    void set(std::string_view name, std::string_view value, std::string_view origin = {});
     // Removes the attribute and returns its value.
     std::optional<std::string> take(std::string_view name);
     const std::vector<Entry>& entries() const { return _entries; }
@@ -65,6 +67,11 @@ public:
 
 private:
     const std::string* find(std::string_view name) const;
+    // Where a style or a template wrote the attribute's value, for an error that it causes here.
+    std::string writtenAt(std::string_view name) const;
+    // The result of `read`; a LayoutError that it throws names also where the value was written.
+    template <class Read>
+    auto reading(std::string_view name, Read read) const;
     int indexAmong(std::string_view name, std::initializer_list<std::string_view> options) const;
 
     std::vector<Entry> _entries;

@@ -54,7 +54,9 @@ Element parse(const Layouts::Source& source) {
 }
 
 void copyInto(Attributes& target, const Attributes& source) {
-    for (const auto& entry : source.entries()) target.set(entry.name, entry.value);
+    for (const auto& entry : source.entries()) {
+        target.set(entry.name, entry.value, entry.origin.empty() ? source.place : entry.origin);
+    }
 }
 
 // Replaces every $name that is a parameter; any other dollar sign stays.
@@ -130,7 +132,8 @@ Element Reader::expand(const Element& source, const Parameters& parameters, int 
     if (depth > kMaxNesting) source.attributes.fail("a template contains itself");
     Attributes own;
     own.place = source.attributes.place;
-    for (const auto& entry : source.attributes.entries()) own.set(entry.name, substituted(entry.value, parameters));
+    for (const auto& entry : source.attributes.entries())
+        own.set(entry.name, substituted(entry.value, parameters), entry.origin);
     own.take("repeat");
     own = styled(std::move(own), 0);
 
@@ -208,7 +211,7 @@ void Reader::addImpliedChildren(Element& element) {
     constexpr std::string_view kPrefix = "label.";
     for (const auto& entry : std::vector(attributes.entries())) {
         if (!entry.name.starts_with(kPrefix)) continue;
-        label.attributes.set(entry.name.substr(kPrefix.size()), *attributes.take(entry.name));
+        label.attributes.set(entry.name.substr(kPrefix.size()), *attributes.take(entry.name), entry.origin);
     }
     if (const auto text = attributes.take("label")) {
         label.attributes.set("text", *text);

@@ -86,6 +86,24 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
                 testing::AllOf(testing::StartsWith("bad.xml:2:"), testing::HasSubstr(clue))))
             << layout;
     }
+
+    // A value that a style or a template wrote is named also where it was written.
+    const std::pair<const char*, const char*> written[] = {
+        {"<style name='s' color='inky'/>\n<image name='A' style='s'/>",
+         "bad.xml:3: \"inky\" is not a colour (written at bad.xml:2)"},
+        {"<node name='T' w='wide'/>\n<node name='A'><T/></node>",
+         "bad.xml:3: \"wide\" is not a number (written at bad.xml:2)"},
+        {"<style name='s' sprite='no/such'/>\n<node name='A' style='s'/>",
+         "bad.xml:3: the attribute \"sprite\" means nothing here (written at bad.xml:2)"},
+    };
+    for (const auto& [layout, message] : written) {
+        EXPECT_THAT(
+            [&] {
+                Layouts::load({{"bad.xml", std::string("<layout>\n") + layout + "\n</layout>"}});
+            },
+            testing::ThrowsMessage<LayoutError>(testing::StartsWith(message)))
+            << layout;
+    }
 }
 
 TEST_F(LayoutTest, DrawingHonoursOrderClipsOpacityAndFills) {
