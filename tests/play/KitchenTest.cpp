@@ -23,7 +23,7 @@ protected:
     }
     void cook(const std::vector<std::string>& ingredients) {
         for (const std::string& name : ingredients) put(name);
-        run("tap 开始烹饪 ; until 收下 ; wait 0.3");
+        run("tap 开始烹饪 ; until 确定 ; wait 0.3");
     }
     static const RoleSimgameData& counts() { return game().roleSimgameSave; }
 };
@@ -31,7 +31,7 @@ protected:
 TEST_F(Kitchen, CooksARecipeInAnyOrderAndLearnsItOnce) {
     cook({"鸡蛋", "番茄"});
     EXPECT_TRUE(sees("番茄炒蛋X1"));
-    tap("收下");
+    tap("确定");
     cook({"番茄", "鸡蛋"});
     EXPECT_EQ(stockOf("番茄炒蛋"), 2);
     EXPECT_EQ(stockOf("鸡蛋"), 3);
@@ -51,7 +51,7 @@ TEST_F(Kitchen, AFailureGivesTheDishForTheNumberOfIngredients) {
     for (const auto& [ingredients, dish] : cases) {
         cook(ingredients);
         EXPECT_EQ(stockOf(dish), 1) << dish;
-        tap("收下");
+        tap("确定");
     }
     EXPECT_EQ(stockOf("番茄"), 4);
     EXPECT_EQ(counts().GameKitchenFails, 3);
@@ -89,7 +89,7 @@ TEST_F(Kitchen, AQuickCookMakesAsManyBatchesAsTheStockAllows) {
     put("番茄");
     run("tap 菜谱 ; wait 0.3");
     driver->tap(driver->pointOf(*driver->find("#contentBook")->children()[0]->find("cook")));
-    run("wait 0.3 ; tap #sliderCook/more ; until 现烙大饼X2 ; tap #buttonQuickCook ; wait 0.3 ; tap 收下");
+    run("wait 0.3 ; tap #sliderCook/more ; until 现烙大饼X2 ; tap #buttonQuickCook ; wait 0.3 ; tap 确定");
     run("tap #gameobjectBook/close");
     EXPECT_EQ(stockOf("现烙大饼"), 2);
     EXPECT_EQ(stockOf("面粉"), 1);

@@ -100,7 +100,7 @@ TEST_F(PlantPlay, AnswersGrowLikelierAndPrizesStopAtTheDailyLimit) {
     run("tap 聊天 ; wait 0.3");
     EXPECT_TRUE(sees(prize));
     EXPECT_EQ(game().finRoleItem(prize)->amount, 1);
-    run("tap 收下 ; tap 聊天");
+    run("tap 确定 ; tap 聊天");
     EXPECT_FALSE(sees("你好呀"));
     run("tap 聊天 ; wait 0.3 ; tap 你好呀");
     EXPECT_FALSE(sees("你好呀"));
