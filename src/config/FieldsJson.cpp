@@ -16,6 +16,13 @@ FieldError FieldError::inside(std::string step) const {
     return FieldError(_problem, step + _path);
 }
 
+std::string numberText(const HugeInt& number) {
+    std::string text = number.ToString();
+    if (text.size() <= kMaxNumberText) return text;
+    const size_t sign = number < 0 ? 1 : 0;
+    return text.substr(0, sign) + std::string(kMaxNumberText - sign, '9');
+}
+
 void JsonReader::expect(bool fits, const char* expected) {
     if (!fits) throw FieldError(std::string("expected ") + expected);
 }
@@ -31,11 +38,9 @@ void JsonReader::readValue(const Json& json, std::string& field) {
 }
 
 void JsonReader::readValue(const Json& json, HugeInt& field) {
-    // Far beyond any amount that play reaches, and short enough to calculate with.
-    constexpr size_t maxDigits = 4096;
     expect(json.is_string(), "a number text");
     const std::string& text = json.get_ref<const std::string&>();
-    expect(text.size() <= maxDigits, "a shorter number");
+    expect(text.size() <= kMaxNumberText, "a shorter number");
     const std::optional<HugeInt> number = HugeInt::TryParse(text);
     expect(number.has_value(), "a whole number as text");
     field = *number;

@@ -32,6 +32,12 @@ private:
     std::string _path;
 };
 
+// The longest number text that is read: far beyond any amount that play reaches, and short enough to calculate with.
+// A number beyond it is written as the nearest one that is read, so that a
+// game can always read what it wrote, however far a damaged save has taken it.
+constexpr size_t kMaxNumberText = 4096;
+std::string numberText(const HugeInt& number);
+
 template <class T>
 concept Record = requires(T& record) {
     record.fields([](std::string_view, auto&) {});
@@ -148,7 +154,7 @@ Json writeJson(const T& field) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return field;
     } else if constexpr (std::is_same_v<T, HugeInt>) {
-        return field.ToString();
+        return numberText(field);
     } else if constexpr (requires { *field; }) {
         return field ? writeJson(*field) : Json();
     } else {
