@@ -20,7 +20,7 @@ constexpr int kRefusedPerFile = 200;
 
 class Fuzzer {
 public:
-    explicit Fuzzer(unsigned seed) : _random(seed) {}
+    Fuzzer(unsigned seed, std::string keptFolder) : _random(seed), _keptFolder(std::move(keptFolder)) {}
 
     void damage(const Sample& sample, int cases);
     void report() const;
@@ -33,8 +33,10 @@ private:
     void play(const std::string& text);
     void noteGame();
     void checkUnchanged() const;
+    [[noreturn]] void keep(const std::string& text, const std::string& problem) const;
 
     std::mt19937 _random;
+    const std::string _keptFolder;
     std::string _running, _file;
     int _exports = 0, _refusedExports = 0, _accepted = 0, _refused = 0, _played = 0, _refusedFiles = 0;
 };
@@ -107,7 +109,10 @@ void Fuzzer::play(const std::string& text) {
         game().buyHouseLevel(house);
     }
     if (_random() % 4 == 0) game().GameTransfer(game().pointsOfCycle());
-    check(game().save() && readSaveAgain(), "the game wrote a save that it cannot read");
+    std::string error;
+    const bool readable = game().save() && SaveText::parse<DataSave>(Files::read(Zentavo::SaveFile()).value(), &error);
+    if (!readable) keep(text, "the game played this text and then wrote a save that it cannot read: " + error);
+    check(readSaveAgain(), "the game cannot read its own save again");
     ++_played;
     noteGame();
 }
@@ -120,6 +125,13 @@ void Fuzzer::noteGame() {
 void Fuzzer::checkUnchanged() const {
     check(game().saveText() == _running && Files::read(Zentavo::SaveFile()) == _file,
           "a refused text changed the game");
+}
+
+// The text that led to a failure is kept beside the samples, so that it can be tried again by hand.
+void Fuzzer::keep(const std::string& text, const std::string& problem) const {
+    const std::string kept = _keptFolder + "/failed.txt";
+    Files::writeAtomic(kept, text);
+    throw std::runtime_error(problem + "\nthe text is kept in " + kept);
 }
 
 void Fuzzer::report() const {
@@ -135,7 +147,7 @@ void fuzzSaves(const Trial& trial) {
     const Samples samples(trial.saves);
     const ScratchData data("");
     const HeadlessGame headless;
-    Fuzzer fuzzer(trial.seed);
+    Fuzzer fuzzer(trial.seed, trial.saves);
     for (int done = 0; done < trial.count; done += kCasesPerSample) {
         const Log::Capture quiet;
         Limits::expectToFinish(fmt::format("the texts from number {} on", done));

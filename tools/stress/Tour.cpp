@@ -13,6 +13,8 @@ namespace {
 constexpr int kActionsBetweenLooks = 5;
 constexpr int kFramesToStart = 600;
 constexpr int kTriesToGetHome = 400;
+// Now and then any button is tapped, since a way out may have another name, or stand behind a confirmation.
+constexpr int kTriesPerBlindTap = 4;
 constexpr double kMostDigitsOfJump = 8;
 
 bool leavesTheScreen(const Node& node) {
@@ -21,8 +23,8 @@ bool leavesTheScreen(const Node& node) {
 
 // What is named like a way out is tried several times as often as any other button.
 int reluctance(const Node& button, int timesTried) {
-    static const std::set<std::string> waysOut = {"close",     "home",      "back",      "stay",
-                                                  "tipCancel", "offlineOK", "tabButton2"};
+    static const std::set<std::string> waysOut = {"close",     "home",      "back",       "stay",
+                                                  "tipCancel", "offlineOK", "tabButton2", "giveUp"};
     return waysOut.contains(button.name) ? timesTried : 8 * timesTried + 4;
 }
 
@@ -125,13 +127,17 @@ void Tour::goHome() {
         if (tries == kTriesToGetHome) {
             std::string seen;
             for (const std::string& text : _driver.texts()) seen += " | " + text;
+            seen += "\nbuttons:";
+            for (const Node* button : _driver.buttons()) seen += " #" + button->name;
             check(false, "no way home from" + seen);
         }
         std::vector<Node*> buttons = _driver.buttons();
         std::erase_if(buttons, [](Node* node) { return node->tag == "quit"; });
         std::ranges::shuffle(buttons, _random);
-        const auto next =
-            std::ranges::min_element(buttons, {}, [&](Node* node) { return reluctance(*node, tried[node->name]); });
+        const auto next = tries % kTriesPerBlindTap == kTriesPerBlindTap - 1
+                              ? buttons.begin()
+                              : std::ranges::min_element(
+                                    buttons, {}, [&](Node* node) { return reluctance(*node, tried[node->name]); });
         if (next != buttons.end()) {
             ++tried[(*next)->name];
             _driver.tap(_driver.pointOf(**next));
