@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "drive/Driver.h"
+#include "engine/Window.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "sim/Simulation.h"
@@ -35,6 +36,12 @@ const Screen kScreens[] = {
     {"achievements", "", "#tabButton3"},
     {"computer", "", "#tabButton4"},
     {"capsules", "tap 电脑", "#game1/button", "tap #btnPlayTen"},
+    {"shop", "tap 电脑", "#game2/button"},
+    {"mine", "tap 电脑", "#game3/button"},
+    {"kitchen", "tap 电脑", "#game4/button"},
+    {"newspaper", "tap 电脑", "#game5/button"},
+    {"planet", "tap 电脑", "#game6/button"},
+    {"trading", "tap 电脑", "#game9/button"},
     {"dodging", "tap 电脑", "#game7/button", "tap #start ; wait 3", "#again"},
     {"options", "tap #btnShowMenu", "设置"},
     {"statistics", "tap #btnShowMenu ; wait 0.5 ; tap 设置", "数据统计"},
@@ -47,6 +54,7 @@ const Screen kScreens[] = {
      "#gameObjectPromotion/close",
      "#challenges"},
     {"plant", "tap 菜单 ; wait 0.3", "#menuPlant", "tap #care0"},
+    {"bag", "tap 菜单 ; wait 0.3", "#menuBag"},
     {"owned_upgrades", "tap #tabButton1 ; tap #showOwned", "店铺经营", "drag 540 1500 540 700 0.1"},
     {"achievement_group", "tap #tabButton3", "店铺规模", "drag 540 1500 540 700 0.1"},
     {"milestones", "tap #tabButton3", "#toggleMilestone"},
@@ -129,6 +137,24 @@ void launch(benchmark::State& state) {
     for (auto _ : state) Driver().draw();
 }
 BENCHMARK(launch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A minute of the home screen as a minimised window runs it: fewer frames, none drawn. `core_percent` is the share of
+// one core that their logic takes.
+void minimised(benchmark::State& state) {
+    constexpr int kSeconds = 60;
+    const TempDir folder;
+    useLateSave(folder);
+    Driver driver;
+    driver.run("until 离线收益X ; wait 0.3 ; tap #offlineOK ; wait 10");
+    for (auto _ : state) {
+        double milliseconds = 0;
+        for (int i = 0; i < kSeconds * Window::kUnseenFramesPerSecond; ++i) {
+            milliseconds += millisecondsOf([&] { driver.frame(1.f / Window::kUnseenFramesPerSecond); });
+        }
+        state.counters["core_percent"] = milliseconds / (kSeconds * 1000) * 100;
+    }
+}
+BENCHMARK(minimised)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 [[maybe_unused]] const bool registered = [] {
     for (const Screen& screen : kScreens) {

@@ -17,9 +17,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
-// Nobody watches a minimised game, so it takes fewer, longer frames.
-constexpr std::chrono::nanoseconds kUnseenFrame{1'000'000'000 / 10};
+constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / Window::kFramesPerSecond};
+constexpr std::chrono::nanoseconds kUnseenFrame{1'000'000'000 / Window::kUnseenFramesPerSecond};
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kMouseFinger = -1;
 constexpr int kIconSide = 128;

@@ -14,11 +14,15 @@ class Stage;
 
 class Window {
 public:
+    static constexpr int kFramesPerSecond = 60;
+    // Nobody watches a minimised game, so it takes fewer, longer frames, and draws none.
+    static constexpr int kUnseenFramesPerSecond = 10;
+
     // Throws std::runtime_error when there is no display.
     Window(const std::string& title, const std::string& iconSprite);
     ~Window();
 
-    // Runs frames, 60 a second, until the player or a signal asks to quit; then quits the stage.
+    // Runs frames until the player or a signal asks to quit; then quits the stage.
     void run(Stage& stage);
 
     // Tells the player why the game cannot run, where there is a display to say it on.
