@@ -13,6 +13,8 @@ constexpr float kCachedScreens = 16;
 constexpr int kMaxTextureSide = 4096;
 // A sliced shape keeps a uniform band this many pixels wide between its corners, to be stretched.
 constexpr int kBand = 4;
+// A see-through fill of at least this many pixels is copied from a plain picture when drawing in software.
+constexpr int kLeastCopiedFill = 64 * 64;
 
 SDL_Rect snapped(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f)); };
@@ -42,6 +44,11 @@ Painter::Layer::Layer(Painter& painter, const Transform& transform, Vec2 resting
     state.transform = state.transform * transform;
     state.opacity *= std::min(opacity, 1.f);
     state.scale *= std::max(std::abs(restingScale.x), std::abs(restingScale.y));
+}
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Painter::beginFrame(const Transform& toScreen, Vec2 screenSize) {
@@ -181,10 +188,33 @@ void Painter::fill(const Rect& rect, Color color) {
     const SDL_Color paint = toSdl(color.faded(_state.opacity));
     if (paint.a == 0) return;
     const SDL_Rect area = snapped(_state.transform.bounds(rect));
+    if (_software && paint.a < 255 && area.w * area.h >= kLeastCopiedFill) {
+        return fillByCopy(_state.transform.bounds(rect), color.faded(_state.opacity).packed());
+    }
     applyClip();
     SDL_SetRenderDrawBlendMode(_renderer, paint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, paint.r, paint.g, paint.b, paint.a);
     if (area.w > 0 && area.h > 0) SDL_RenderFillRect(_renderer, &area);
+}
+
+// SDL's software renderer blends a fill one pixel at a time, several times slower than it copies an opaque picture at
+// a steady alpha. So a large see-through fill is copied, unscaled, from a plain picture of its colour.
+void Painter::fillByCopy(const Rect& area, uint32_t argb) {
+    const SDL_Rect visible = snapped(area.intersection(_state.clip));
+    if (visible.w <= 0 || visible.h <= 0) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const uint32_t rgb = argb & 0xFFFFFF;
+    const Texture& plain =
+        cached({1, joined(width, height), rgb}, [&] { return Bitmap(width, height, rgb | 0xFF000000); });
+    if (!plain.handle) return;
+    SDL_SetTextureColorMod(plain.handle.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(plain.handle.get(), static_cast<Uint8>(argb >> 24));
+    SDL_SetTextureBlendMode(plain.handle.get(), SDL_BLENDMODE_BLEND);
+    applyClip();
+    const SDL_Rect from{0, 0, std::min(visible.w, plain.width), std::min(visible.h, plain.height)};
+    const SDL_Rect to{visible.x, visible.y, from.w, from.h};
+    SDL_RenderCopy(_renderer, plain.handle.get(), &from, &to);
 }
 
 void Painter::drawTexture(const Texture& texture, const Rect& rect, Color tint) {

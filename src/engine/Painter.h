@@ -47,7 +47,7 @@ public:
         State _outer;
     };
 
-    explicit Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit Painter(SDL_Renderer* renderer);
 
     void beginFrame(const Transform& toScreen, Vec2 screenSize);
     void endFrame();
@@ -83,11 +83,13 @@ private:
                     const Color* centerFill);
     void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint);
     void fill(const Rect& rect, Color color);
+    void fillByCopy(const Rect& area, uint32_t argb);
     void prepare(const Texture& texture, Color tint);
     void applyClip();
     void evict();
 
     SDL_Renderer* _renderer;
+    bool _software = false;
     State _state;
     float _screenScale = 1;
     Rect _appliedClip;
