@@ -16,7 +16,8 @@ constexpr const char* kUsage = R"(Usage: zentavo-stress TRIAL --saves DIR --coun
   kills          kill a process N times while it saves: the save must read as the old or the new game
   full-disk      save N times with too little room: the same. It fills the file system of --small-disk
                  (a tmpfs of a few megabytes); without one, it limits the size of files
-  fuzz           offer N damaged saves and import texts: a refused one must change nothing
+  fuzz           offer N damaged saves and import texts: a refused one must change nothing, and an accepted one,
+                 once played, must leave a save that reads. A text that fails is kept as failed.txt in the --saves DIR
   monkey         make N random actions on every screen, with clock jumps: home must stay within reach
   fuzzed-monkey  the same, on damaged saves that the game accepts
   soak           open, play and close screens for N minutes of game time: memory must stay flat
