@@ -132,7 +132,8 @@ RoleHouseTogether& RoleHouseObject::AddTogether(const std::string& houseName, in
     return together;
 }
 
-// Always priced afresh: in some challenges buying one business changes the price of the others.
+// Always priced afresh: in some challenges buying one business changes the price of the others. A step is cut to
+// the room left, so that a press never pays for units that the limit keeps out.
 void RoleHouseObject::updatePrice(int64_t count) {
     const Zentavo& game = Zentavo::Instance();
     lWantCount = lRealCount = count;
@@ -140,9 +141,8 @@ void RoleHouseObject::updatePrice(int64_t count) {
         lRealCount = houseDataGame.getCountFollowMoney(game.MyMoney(), price);
         return;
     }
-    int64_t& limited = game.hasUnitLimit() ? lWantCount : lRealCount;
-    limited = std::min(count, houseDataGame.room());
-    lRealCount = std::max<int64_t>(lRealCount, 0);
+    lRealCount = std::max<int64_t>(std::min(count, houseDataGame.room()), 0);
+    if (game.hasUnitLimit()) lWantCount = lRealCount;
     price = houseDataGame.getPriceOfNext(std::max<int64_t>(lRealCount, 1));
 }
 

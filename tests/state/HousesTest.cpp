@@ -157,8 +157,8 @@ TEST_F(Houses, AStepOfPurchasesStopsAtTheRoom) {
         int owned, step, real, want;
     } cases[] = {{CM_Free, 95, 10, 5, 10},
                  {CM_Free, 100, 10, 0, 10},
-                 {CM_ChallengeMode_V7, 9, 5, 5, 2},
-                 {CM_ChallengeMode_V15, 6, 1, 1, 0}};
+                 {CM_ChallengeMode_V7, 9, 5, 2, 2},
+                 {CM_ChallengeMode_V15, 6, 1, 0, 0}};
     for (const auto& [mode, owned, step, real, want] : cases) {
         start();
         game.modeChallenge = mode;
@@ -170,5 +170,36 @@ TEST_F(Houses, AStepOfPurchasesStopsAtTheRoom) {
         HugeInt price = stall.houseDataGame.getPrice(owned);
         for (int unit = owned + 1; unit < owned + real; ++unit) price += stall.houseDataGame.getPrice(unit);
         EXPECT_EQ(stall.price, price) << mode << " " << owned;
+    }
+}
+
+// A press never charges for units that the challenge's limit keeps out.
+TEST_F(Houses, AStepBeyondAChallengesLimitPaysOnlyForTheUnitsAdded) {
+    for (const auto& [mode, owned, added] : {std::tuple{CM_ChallengeMode_V7, 9, 2}, {CM_ChallengeMode_V15, 4, 2}}) {
+        start();
+        game.modeChallenge = mode;
+        game.addHouse("stall", owned, false);
+        game.buyBaseNubers = 10;
+        game.addMoney(HugeInt::Pow(10, 9));
+        const HugeInt price = game.findHouse("stall")->getPriceOfNext(added);
+        ASSERT_TRUE(game.buyHouse(house("stall"), false)) << mode;
+        EXPECT_EQ(game.findHouse("stall")->amount, owned + added) << mode;
+        EXPECT_EQ(game.MyMoney(), HugeInt::Pow(10, 9) - price) << mode;
+    }
+}
+
+// In this challenge a price follows the units owned, so an ascension that takes them all makes every business cheap
+// again.
+TEST_F(Houses, AnAscensionInV14PricesEveryBusinessAfresh) {
+    start();
+    game.modeChallenge = CM_ChallengeMode_V14;
+    game.addHouse("stall", 2, false);
+    game.addHouse("shop", 1, false);
+    game.refreshHouses();
+    EXPECT_EQ(house("mall").price, 10000 * 729);
+    game.GameTransfer(0);
+    game.refreshHouses();
+    for (const auto& [name, price] : {std::pair{"stall", 100}, {"shop", 1000}, {"mall", 10000}}) {
+        EXPECT_EQ(house(name).price, price) << name;
     }
 }
