@@ -13,6 +13,10 @@ void Zentavo::Reset(bool isGameTransfer) {
         roleGoldBeeSave.lastTime = std::min(roleGoldBeeSave.lastTime, _lastTicks);
         roleGameMineSave.Transfer();
         newGameHouse();
+        // There a price follows the units owned, which are gone now.
+        if (modeChallenge == enChallengeMode::CM_ChallengeMode_V14) {
+            for (RoleHouseObject* house : treeRoleHouseObject) house->houseDataGame.ResetPriceLIst();
+        }
     } else {
         resetLastingProgress();
         resetLastingTotals();
