@@ -65,6 +65,21 @@ TEST_F(Lifecycle, AnAscensionKeepsTheLastingProgress) {
     EXPECT_TRUE(game.findGameBuffer("passing")) << "the ended buff took its successor with it";
 }
 
+TEST_F(Lifecycle, AnAscensionInV12AwardsNothingAndTheClockTurnedBackStartsThePlantAfresh) {
+    addHonorRows("rich", HC_GodMaxMoney, {10});
+    addHonorRows("ascended", HC_GodCount, {1});
+    for (const auto& [mode, toasts] :
+         {std::pair{CM_Free, std::vector<std::string>{"rich10", "ascended1"}}, {CM_ChallengeMode_V12, {}}}) {
+        start();
+        game.modeChallenge = mode;
+        game.addMoney(100);
+        game.roleGoldBeeSave.lastTime = Clock::Now().Ticks() + 10'000'000;
+        game.GameTransfer(0);
+        EXPECT_EQ(told.toasts, toasts) << mode;
+        EXPECT_EQ(game.roleGoldBeeSave.lastTime, Clock::Now().Ticks()) << mode;
+    }
+}
+
 TEST_F(Lifecycle, StartingUnitsAreGrantedOnceHoweverOftenAskedFor) {
     addNodeRow("start", emEvolution::EP_HouseBegining, 5, "stall");
     addHonorRows("units", HC_HouseTotalCount, {5, 6});
