@@ -32,6 +32,19 @@ TEST_F(Earning, TapsMayBeCriticalAndAutomaticOnesAreNotCounted) {
     EXPECT_THAT(told.toasts, ElementsAre("taps2"));
 }
 
+TEST_F(Earning, ACriticalChanceOfAllOrNothingIsCertain) {
+    start();
+    game.SelfDouble = 3;
+    for (const auto& [chance, money] : {std::pair{10000, 3}, {0, 1}}) {
+        game.SelfDoublePercent = chance;
+        for (int tap = 0; tap < 20; ++tap) {
+            bool critical = false;
+            EXPECT_EQ(game.addTouchMoney(critical, false), money) << chance;
+            EXPECT_EQ(critical, money == 3) << chance;
+        }
+    }
+}
+
 TEST_F(Earning, IncomeIsPaidForWholeSecondsOfFrameTime) {
     start();
     game.addHouse("shop", 1, false);

@@ -74,6 +74,28 @@ TEST_F(Honors, SomeCountersAwardAWholeRunOfTargetsAndSomeOneACall) {
     EXPECT_FALSE(game.isOwnHonor("mine9"));
 }
 
+TEST_F(Honors, BestValuesOnlyRiseAndKnownRecipesCountOnce) {
+    addHonorRows("stone", HC_SimGameMineBestStone, {1, 2, 6});
+    start();
+    game.addGameMineBestStone(5);
+    game.addGameMineBestStone(3);
+    game.AddRoleKitchen("soup");
+    game.AddRoleKitchen("soup");
+    game.addBee(10);
+    game.addBee(60000);
+    EXPECT_EQ(game.roleSimgameSave.GameMineBestStone, 5);
+    EXPECT_EQ(game.roleSimgameSave.GameKitchenClass, 1);
+    EXPECT_EQ(game.myBee(), 50000);
+    EXPECT_EQ(game.myBeeTotal(), 60010);
+    EXPECT_THAT(told.toasts, ElementsAre("stone1", "stone2"));
+
+    game.modeChallenge = CM_ChallengeMode_V12;
+    game.addGameFallDownMaxTime(30);
+    game.addGameEggCountBuffers(4);
+    EXPECT_EQ(game.roleSimgameSave.GameFallDownMaxTime, 30);
+    EXPECT_EQ(game.roleSimgameSave.GameEggCountBuffers, 4);
+}
+
 TEST_F(Honors, V12StillCountsBeansAndTheStreak) {
     start();
     game.modeChallenge = CM_ChallengeMode_V12;

@@ -76,6 +76,33 @@ TEST_F(Houses, UnitsStopAtTheLimitAndNothingIsChargedThere) {
     }
 }
 
+TEST_F(Houses, APurchaseIsCutToWhatTheLimitLeaves) {
+    table.configHouse.maxAmount = 1000;
+    const struct {
+        enChallengeMode mode;
+        int owned;
+        const char* bought;
+        int added, total;
+    } cases[] = {{CM_Free, 995, "stall", 5, 1000},
+                 {CM_ChallengeMode_V7, 9, "shop", 2, 11},
+                 {CM_ChallengeMode_V7, 11, "shop", 0, 11},
+                 {CM_ChallengeMode_V15, 4, "shop", 2, 6},
+                 {CM_ChallengeMode_V15, 6, "shop", 0, 6}};
+    for (const auto& [mode, owned, bought, added, total] : cases) {
+        start();
+        game.modeChallenge = mode;
+        game.addHouse("stall", owned, false);
+        const int64_t before = game.amountHouse(bought);
+        EXPECT_EQ(game.addHouse(bought, 10, false)->amount - before, added) << mode << " with " << owned;
+        EXPECT_EQ(game.totalHouseCount, total) << mode << " with " << owned;
+        if (mode == CM_ChallengeMode_V7) {
+            EXPECT_EQ(game.GetMaxHouseCountV7(), 0);
+        } else if (mode == CM_ChallengeMode_V15) {
+            EXPECT_EQ(game.GetMaxHouseCountV15(), 0);
+        }
+    }
+}
+
 TEST_F(Houses, APurchaseInV14RaisesTheOtherPrices) {
     table.configHouse.trees[1].price = "5";
     start();
@@ -125,6 +152,8 @@ TEST_F(Houses, ALevelCostsOneBeanMoreThanTheLast) {
     while (game.buyHouseLevel(house("stall"))) continue;
     EXPECT_EQ(game.findHouse("stall")->level, 3);
     EXPECT_EQ(game.myBee(), 99);
+    game.levelupHouse(house("stall"));
+    EXPECT_EQ(game.findHouse("stall")->level, 3);
     EXPECT_THAT(told.toasts, ElementsAre("level2", "levels3"));
 }
 

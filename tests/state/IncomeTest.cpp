@@ -37,6 +37,25 @@ TEST_F(Income, EveryStepOfTheIncomeAndTapChainsTruncates) {
     EXPECT_EQ(game.bigMoneyClick(), 21);
 }
 
+TEST_F(Income, TapMoneyIsDoubledBeforeItTakesItsShareOfIncome) {
+    const struct {
+        int doublings;
+        const char* share;
+        int tap;
+    } cases[] = {{3, "", 8}, {0, "100", 501}, {1, "100", 502}};
+    table.configHouse.trees[0].output = "50000";
+    for (const auto& [doublings, share, tap] : cases) {
+        table.configstreetupgrade.trees.clear();
+        for (int k = 0; k < doublings; ++k) addUpgradeRow("pow" + std::to_string(k), emStreetUpgradeItem::click_pow);
+        if (*share) addUpgradeRow("share", emStreetUpgradeItem::click_money, share);
+        start();
+        game.addHouse("stall", 1, false);
+        ownAllUpgrades();
+        EXPECT_EQ(game.MyIncreaseMoney(), 50000);
+        EXPECT_EQ(game.bigMoneyClick(), tap) << doublings << " doublings, share " << share;
+    }
+}
+
 TEST_F(Income, BonusesAimedAtOneBusinessLeaveTheOthersAlone) {
     addUpgradeRow("stall x2", emStreetUpgradeItem::percent_house).target_house = "stall";
     addUpgradeRow("all x2", emStreetUpgradeItem::percent_house);

@@ -34,6 +34,20 @@ TEST_F(Items, ASkinIsSelectedWhenGainedButNotWhenRestored) {
     EXPECT_THAT(told.notices, IsEmpty());
 }
 
+TEST_F(Items, TheSkinNoticeNamesTheSkinsThatHaveNames) {
+    const std::string notice = "恭喜您解锁新皮肤，您可以在设置界面切换已经拥有的皮肤!";
+    const std::pair<const char*, std::string> cases[] = {{"0", "<color=#b22f31>[四海为家]</color><br>" + notice},
+                                                         {"2", "<color=#b22f31>[富甲一方]</color><br>" + notice},
+                                                         {"3", notice}};
+    for (const auto& [skin, text] : cases) {
+        table.configUsedTools.trees.clear();
+        addItemRow("skin", Item_skin_map, skin);
+        start();
+        game.addRoleItem("skin", 1, false);
+        EXPECT_THAT(told.notices, ElementsAre(text)) << skin;
+    }
+}
+
 TEST_F(Items, BuffsAreExtendedUpToTheirLimit) {
     addBuffRow("free", Auto_Click);
     addBuffRow("limited", Auto_Click).limit = 60;
