@@ -39,23 +39,28 @@ void PerfabMoneyAnimator::onUpdate(float seconds) {
         time = 0;
         image->setActive(true);
     }
-    image->rotation = std::fmod(image->rotation + seconds, 360.f);
-    status == FadingIn ? fadeIn() : move();
+    // The frame that ends a phase only starts the next one.
+    if (status == FadingIn ? fadeIn() : move()) image->rotation = std::fmod(image->rotation + seconds, 360.f);
 }
 
-void PerfabMoneyAnimator::fadeIn() {
-    if (time < outTime) {
-        image->opacity = time / outTime * colorA;
-    } else {
+bool PerfabMoneyAnimator::fadeIn() {
+    if (time >= outTime) {
         time = 0;
         status = Moving;
+        return false;
     }
+    image->opacity = time / outTime * colorA;
+    return true;
 }
 
-void PerfabMoneyAnimator::move() {
-    if (time >= timeMax) return Play();
+bool PerfabMoneyAnimator::move() {
+    if (time >= timeMax) {
+        Play();
+        return false;
+    }
     const float t = time / timeMax;
     image->opacity = (1 - t) * colorA;
     image->setScale(std::lerp(fScale, fScaleTo, t));
     node.position = lerp(posStart, posDest, t * t);
+    return true;
 }

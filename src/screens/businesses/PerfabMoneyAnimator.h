@@ -14,8 +14,9 @@ private:
 
     void onStart() override { Play(); }
     void onUpdate(float seconds) override;
-    void fadeIn();
-    void move();
+    // Each is false on the frame that ends its phase.
+    bool fadeIn();
+    bool move();
 
     Node* image = find("coin");
     Vec2 posStart, posDest;
