@@ -156,6 +156,9 @@ TEST_F(HomeTest, TheMenuFoldsWhenTheTabIsLeftAndThePreviewFollowsTheCycle) {
     run("tap 电脑");
     EXPECT_TRUE(sees("可获得1点"));
     EXPECT_NEAR(bar.fillAmount, 0.25, 0.001);
+    game().addMoney(tables().configTransfer.int_value * 6 - 1);
+    wait(0.1);
+    EXPECT_EQ(bar.fillAmount, 1) << "a hair short of the next point the bar is full, not empty";
     EXPECT_TRUE(driver->find("#tabPanel2")) << "the panel blocks the tab bar";
     tap("前往飞升");
     EXPECT_TRUE(driver->find("#PanelEvolution"));
