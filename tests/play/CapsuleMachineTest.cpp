@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/Button.h"
 #include "minigames/capsules/CapsulePrizes.h"
 #include "platform/Clock.h"
 #include "play/PlayTest.h"
@@ -30,6 +31,7 @@ protected:
     }
     static ConfigGameEgg& table() { return tables().configGameEgg; }
     static RoleGameEggData& saved() { return game().roleGameEggData; }
+    bool adButtonWorks() { return dynamic_cast<const Button&>(*driver->find("#buttonAD")).isInteractable(); }
 };
 
 TEST_F(CapsuleMachineTest, TenTicketsOpenTwelveCapsulesAndTheScreenStaysUntilTheyAreCollected) {
@@ -79,6 +81,12 @@ TEST_F(CapsuleMachineTest, AdvertisementTicketsAreLimitedByDayAndSpentFirst) {
     table().ADCount = 1;
     table().ADAddCount = 3;
     open();
+    run("tap #buttonAD ; wait 0.3 ; tap #AdInterlude/close ; wait 0.3");
+    EXPECT_FALSE(adButtonWorks()) << "a forfeited video leaves the button resting";
+    tap("返回");
+    open();
+    ASSERT_TRUE(adButtonWorks());
+    EXPECT_EQ(saved().amountAD, 0);
     run("tap #btnPlayTen ; until 是否观看广告增加抽奖券 ; wait 0.3 ; tap #tipAD");
     watchAd();
     draw("单抽");

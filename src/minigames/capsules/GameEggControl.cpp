@@ -177,9 +177,11 @@ void GameEggControl::clickAwardItem(ObjectAwardItem& slot) {
     GameObjectAwardShow->setActive(true);
 }
 
-// The interlude blocks the screen, so the button need not be held down meanwhile; a forfeited video leaves it usable.
+// The button rests until the video answers; a video closed before its reward sends no answer, and the button then
+// waits for the next visit, or for the next day's advertisements.
 void GameEggControl::OnClickAD() {
     if (nGameing > 0 || CapsuleTickets::advertisementsLeft() == 0) return;
+    buttonAD->setInteractable(false);
     ADManager::Instance().playGameEggAD(guarded([this](int code) {
         if (code == ADManager::kRewarded) CapsuleTickets::rewardAdvertisement();
         buttonAD->setInteractable(CapsuleTickets::advertisementsLeft() > 0);
