@@ -41,7 +41,7 @@ void PlayTest::watchAd() {
 
 bool PlayTest::heard(const std::string& effect) {
     const std::string* clip = tables().configSoundEffect.SoundEffect(effect);
-    return clip && std::erase(_clips, *clip) > 0;
+    return clip && heardClip(*clip);
 }
 
 void PlayTest::switchChallenge(enChallengeMode mode) {

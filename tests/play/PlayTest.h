@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "support/TempDir.h"
@@ -30,6 +31,8 @@ protected:
     void watchAd();
     // Whether the effect of that name has been played since this was last asked about it.
     bool heard(const std::string& effect);
+    // The same for a clip, such as a tune.
+    bool heardClip(const std::string& clip) { return std::erase(_clips, clip) > 0; }
 
     // Enters a challenge, or leaves it with CM_Free, without going through the ascension screen.
     void switchChallenge(enChallengeMode mode);

@@ -337,4 +337,71 @@ TEST_F(ShellTest, DeletingTheSaveStartsOverOnlyWhenConfirmed) {
     EXPECT_EQ(game().amountHouse("地摊"), 0);
 }
 
+TEST_F(ShellTest, EachActionOfTheShellHasItsSound) {
+    enterHome();
+    earnSomething();
+    const std::pair<std::function<void()>, const char*> actions[] = {
+        {[this] { tap("#tabButton0"); }, "Shop"},
+        {[this] { tap("#tabButton1"); }, "Upgrade"},
+        {[this] { tap("#tabButton3"); }, "Achievement"},
+        {[this] { tap("#tabButton4"); }, "Computer"},
+        {[this] { tap("#tabButton2"); }, "Office"},
+        {[this] { openOptions(); }, "ExpansionInterface"},
+        {[this] { tap("#toggleKexue"); }, "Scientific"},
+        {[this] { tap("#toggleEffect"); }, "Disable"},
+        {[this] { run("tap #copyright ; wait 0.3 ; tap #gameObjectCopyRight/close"); }, "Copyright"},
+        {[this] { run("tap #thanks ; wait 0.3 ; tap #gameObjectThanks/close"); }, "thanks"},
+        {[this] { tap("#panelOption/close"); }, "Close"},
+        {[this] {
+             quit();
+             Clock::Advance(3600);
+             launch();
+             run("until 离线收益X ; wait 0.3 ; tap #offlineAD ; wait 0.3 ; tap #AdInterlude/close ; wait 0.3");
+         },
+         "Offline"},
+        {[this] { tap("#offlineOK"); }, "bye"},
+    };
+    for (const auto& [action, effect] : actions) {
+        heard(effect);
+        action();
+        EXPECT_TRUE(heard(effect)) << effect;
+    }
+}
+
+TEST_F(ShellTest, TheBackKeyAsksToLeaveOnlyFromTheTabs) {
+    enterHome();
+    run("back ; wait 0.1");
+    EXPECT_TRUE(sees("要收摊了吗"));
+    run("tap 继续经营 ; wait 0.1");
+    EXPECT_FALSE(sees("要收摊了吗"));
+
+    openMiniGame(emHouseObject::Game_Street);
+    run("back ; wait 0.1");
+    EXPECT_FALSE(sees("要收摊了吗"));
+    EXPECT_TRUE(driver->find("#GameStreetControl"));
+}
+
+TEST_F(ShellTest, ScreensComeBackToTheTabTheyLeftOrToTheHomeTabWithItsTune) {
+    enterHome();
+    const std::string& tune = tables().configGameSound.clipBackgroupHome;
+    HomeCanvasMgr& tabs = *HomeCanvasMgr::Instance;
+    tap("#tabButton0");
+    const auto comeBack = [&](bool toHome, bool withTune) {
+        tabs.LeaveHome();
+        wait(0.1);
+        EXPECT_FALSE(driver->find("#tabBar"));
+        heardClip(tune);
+        tabs.BackHome(toHome, withTune);
+        wait(0.1);
+        return heardClip(tune);
+    };
+    EXPECT_FALSE(comeBack(false, false));
+    EXPECT_TRUE(driver->find("#tabPanel0"));
+    EXPECT_TRUE(comeBack(false, true));
+    EXPECT_TRUE(driver->find("#tabPanel0"));
+    EXPECT_TRUE(comeBack(true, false));
+    EXPECT_TRUE(driver->find("#tabPanel2"));
+    EXPECT_FALSE(driver->find("#tabPanel0"));
+}
+
 }  // namespace
