@@ -69,6 +69,19 @@ TEST_F(WidgetTest, APinchKeepsThePointBetweenTheFingersInPlaceAndStopsAtItsLimit
         EXPECT_FLOAT_EQ(map.scale.x, scale);
         EXPECT_NEAR(map.fromCanvas(focus).x, 100, 0.01);
     }
+
+    // A finger lifted and put down again starts a new pinch from the scale reached, about the new middle.
+    stage.input().release(1, focus + Vec2{0, 120});
+    frames(1);
+    stage.input().press(1, focus + Vec2{0, 40});
+    frames(1);
+    const Vec2 middle = focus + Vec2{0, -40};
+    const Vec2 underFingers = map.fromCanvas(middle);
+    stage.input().move(1, focus + Vec2{0, 120});
+    frames(1);
+    EXPECT_FLOAT_EQ(map.scale.x, 1.7f);
+    EXPECT_NEAR(map.fromCanvas(middle).x, underFingers.x, 0.01);
+    EXPECT_NEAR(map.fromCanvas(middle).y, underFingers.y, 0.01);
 }
 
 TEST_F(WidgetTest, APictureBlockShrinksOnlyAPictureThatIsTooWide) {
