@@ -193,6 +193,28 @@ TEST_F(ExploreTest, SavedNamesThatTheTablesLackDoNoHarm) {
     EXPECT_FALSE(sees("失踪的矿"));
 }
 
+TEST_F(ExploreTest, AnOrderOfOneKindIsAFullLoadOnlyOnceThatKindIsLoaded) {
+    space().outputs = {{"面粉", 4, 4, 100}};
+    openOrder({{kCopper, 2}});
+    EXPECT_TRUE(sees("装满全部矿石或全部食物"));
+    give({{kCopper, 2}});
+    press("全部装货");
+    EXPECT_TRUE(sees("已满载"));
+    press("#slot0");
+    EXPECT_FALSE(sees("已满载"));
+    press("#buttonIndentPlay");
+    EXPECT_TRUE(saved().IndentOutput.empty());
+    EXPECT_EQ(amountInBag("面粉"), 0);
+    press("#buttonAwardOK");
+    run(fmt::format("skip {} ; wait 0.3", saved().timeGaming));
+    press("返回");
+
+    openOrder({}, {{kEgg, 1}});
+    EXPECT_FALSE(sees("已满载"));
+    press("兑换矿石");
+    EXPECT_FALSE(sees("矿石材料不足") || sees("矿石已经满载")) << "an order without ores has nothing to exchange";
+}
+
 TEST_F(ExploreTest, TheQuickFillTradesAllOrNothing) {
     const int64_t copper = (2 * rate(kIron) + 1) * rate(kCopper);
     give({{kCopper, copper - 1}, {kIron, 1}, {kSilver, 1}});

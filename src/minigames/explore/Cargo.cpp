@@ -31,10 +31,17 @@ HugeInt IndentGood::PriceAdd() const {
     return quality < bonuses.size() ? bonuses[quality] : 0;
 }
 
+bool Cargo::isLoaded(bool isFoods) const {
+    return std::ranges::all_of(goods,
+                               [isFoods](const IndentGood& good) { return good.isFoods != isFoods || good.isFull(); });
+}
+
 int Cargo::isFullPackage() const {
-    int flags = kFoodsFull | kOresFull;
-    for (const IndentGood& good : goods) {
-        if (!good.isFull()) flags &= ~(good.isFoods ? kFoodsFull : kOresFull);
+    int flags = 0;
+    for (const bool isFoods : {true, false}) {
+        const bool asked =
+            std::ranges::any_of(goods, [isFoods](const IndentGood& good) { return good.isFoods == isFoods; });
+        if (asked && isLoaded(isFoods)) flags |= isFoods ? kFoodsFull : kOresFull;
     }
     return flags;
 }

@@ -39,7 +39,10 @@ struct Cargo {
 
     std::vector<IndentGood> goods;
 
-    // Either flag makes a full load. A kind that the order does not ask for counts as full.
+    // Whether every line of the kind is loaded in full; also when the order asks for none of it.
+    bool isLoaded(bool isFoods) const;
+    // Either flag makes a full load. A kind that the order does not ask for sets no flag, so that an order of ores
+    // alone is a full load only once its ores are loaded.
     int isFullPackage() const;
     Income income(const ConfigGameExploreShip& ship, const ConfigGameExploreSpace& space) const;
 };

@@ -22,7 +22,7 @@ private:
 
     void calculateIndent();
     void showForecast(const ConfigGameExploreShip& ship, const ConfigGameExploreSpace& space);
-    bool oresAreFull() const { return _cargo.isFullPackage() & Cargo::kOresFull; }
+    bool oresAreFull() const { return _cargo.isLoaded(false); }
 
     std::vector<PerfabIndentItem*> IndentItem = findComponents<PerfabIndentItem>("slot");
     DestinationPicture* _planet = findComponent<DestinationPicture>("planet");
