@@ -138,6 +138,37 @@ TEST_F(HomeTest, ABubbleNeedsIncomePaysItsRowAndCannotBePoppedTwice) {
     EXPECT_FALSE(inSight());
 }
 
+TEST_F(HomeTest, ABuffBubbleFloatsByOnlyOnceItsBusinessIsOwned) {
+    const std::string helped = game().treeRoleHouseObject[1]->name;
+    const auto* buff = firstRowWith(tables().configBuffer.trees, &ConfigGameBufferItem::key_house, helped);
+    ASSERT_TRUE(buff);
+    tables().configBubblesGame.trees = {
+        {.kind = emBubbles::BG_Buffer, .name = "排队", .key = buff->name, .icon = "🧋"}};
+    const auto inSight = [&] { return std::ranges::count(driver->buttons(), driver->find("#bubble")) > 0; };
+    const float crossing = tables().configBubblesGame.timeMove;
+
+    own(0, 1);
+    wait(crossing * 0.4f);
+    EXPECT_FALSE(inSight()) << "no bubble may help a business that is not owned";
+
+    own(1, 1);
+    wait(crossing * 0.7f);
+    for (int step = 0; step < 40 && !inSight(); ++step) wait(0.5);
+    ASSERT_TRUE(inSight());
+    tap("#bubble");
+    EXPECT_TRUE(game().findGameBuffer(buff->name));
+}
+
+TEST_F(HomeTest, SparklesShowBesideTheIncomeOfAnOwnedBusinessUnlessParticlesAreOff) {
+    const std::string sparkles = "#" + game().treeRoleHouseObject[0]->name + "/gameObjectMoneyAnimator";
+    EXPECT_FALSE(driver->find(sparkles));
+    own(0, 1);
+    EXPECT_TRUE(driver->find(sparkles));
+    game().roleAudioSave.bCloseParticle = true;
+    wait(0.1);
+    EXPECT_FALSE(driver->find(sparkles));
+}
+
 TEST_F(HomeTest, EachLineOfNewsCanBeHurriedOnce) {
     run("tap #news ; tap #news");
     EXPECT_EQ(game().countHomeClickNews, 1);
