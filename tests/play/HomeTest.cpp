@@ -1,3 +1,5 @@
+#include "engine/Stage.h"
+#include "engine/Text.h"
 #include "platform/Clock.h"
 #include "play/PlayTest.h"
 #include "screens/home/HomeTapping.h"
@@ -167,6 +169,32 @@ TEST_F(HomeTest, SparklesShowBesideTheIncomeOfAnOwnedBusinessUnlessParticlesAreO
     game().roleAudioSave.bCloseParticle = true;
     wait(0.1);
     EXPECT_FALSE(driver->find(sparkles));
+}
+
+TEST_F(HomeTest, ABuffTipTellsItsMultiplierAndTimeAndOpensAwayFromTheEdge) {
+    game().addGameBuffer(tables().configAD.buffHomeAD, 0)->value1 = 3;
+    for (const ConfigGameBufferItem& row : tables().configBuffer.trees) {
+        if (row.bHideHome || row.name == tables().configAD.buffHomeAD) continue;
+        game().addGameBuffer(row.name, 0);
+        if (std::ssize(game().listRoleBuffer) == 7) break;
+    }
+    wait(0.1);
+    const std::vector<Node*> icons = driver->find("#BuffRow")->children();
+    ASSERT_EQ(icons.size(), 7u);
+    const float right = Stage::instance().canvas().size().x;
+
+    driver->tap(driver->pointOf(*icons.front()));
+    EXPECT_TRUE(sees("所有店铺的收益变为3倍"));
+    const std::string time = dynamic_cast<Text&>(*driver->find("#BuffTip/time")).plainText();
+    ASSERT_TRUE(time.starts_with("持续:") && time.ends_with("秒")) << time;
+    EXPECT_NEAR(std::stod(time.substr(std::string_view("持续:").size())), game().roleItemBufferAD->time, 1);
+    EXPECT_GE(driver->find("#BuffTip/card")->canvasBounds().min.x, 0);
+
+    tap("#BuffTip");
+    driver->tap(driver->pointOf(*icons.back()));
+    const Rect card = driver->find("#BuffTip/card")->canvasBounds();
+    EXPECT_LE(card.max.x, right);
+    EXPECT_LT(card.max.x, icons.back()->canvasBounds().max.x) << "the tip opens leftwards";
 }
 
 TEST_F(HomeTest, EachLineOfNewsCanBeHurriedOnce) {
