@@ -10,7 +10,8 @@ void ItemTile::show(const ConfigUsedToolItem& item, const std::string& count) {
 }
 
 void ItemTile::show(const std::string& icon, int quality, const std::string& count) {
-    const ConfigQualityTools* frame = tables().configUsedTools.findQuality(quality);
+    // The lowest quality has no frame of its own, even where the table lists one.
+    const ConfigQualityTools* frame = quality > 0 ? tables().configUsedTools.findQuality(quality) : nullptr;
     imageIcon->setActive(VKUtils::LoadImage(imageIcon, icon, false));
     imageQuality->setActive(frame && VKUtils::LoadImage(imageQuality, frame->icon, false));
     textCount->setText(count);

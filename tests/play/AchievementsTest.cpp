@@ -115,6 +115,23 @@ TEST_F(AchievementsTest, AMilestoneShowsItsPrizesWhileReadyAndPaysThemOnce) {
     EXPECT_TRUE(sees("9+"));
 }
 
+TEST_F(AchievementsTest, APrizeCardFramesOnlyItemsAboveTheLowestQuality) {
+    std::map<int32_t, const ConfigUsedToolItem*> oneOfEachQuality;
+    for (const ConfigUsedToolItem& item : tables().configUsedTools.trees)
+        oneOfEachQuality.try_emplace(item.quality, &item);
+    ASSERT_TRUE(oneOfEachQuality.contains(0));
+    tap("成就");
+    for (const auto& [quality, row] : oneOfEachQuality) {
+        const ConfigUsedToolItem& item = *row;
+        SCOPED_TRACE(item.name);
+        shown<GameHonorControl>("tabPanel3").OnClickMilestonesPrize(item.name);
+        wait(0.1);
+        const bool framed = tables().configUsedTools.findQuality(item.quality) != nullptr;
+        EXPECT_EQ(driver->find("#itemCard")->find("quality")->isShown(), item.quality > 0 && framed);
+        tap("#itemCard/close");
+    }
+}
+
 TEST_F(AchievementsTest, TheMilestonesOpenWithTheNextOneToClaimInSight) {
     const auto& milestones = game().treeMilestones;
     earn(milestones.back()->configHonorMilestone->value);
