@@ -16,7 +16,7 @@ struct ConfigUsedToolItem {
     NAMED_ENUM(emStoreItemPlay, Item_play_none, Item_play_play, Item_play_sell, Item_play_compose)
 
     std::string name, info, icon;
-    std::string info2;      // read by no rule
+    std::string info2;      // a second line of the description, when not empty
     int32_t price = 0;      // read by no rule
     int32_t sell = 0;       // seconds of income that one unit sells for
     int64_t sort = 0;       // bag order, larger first
