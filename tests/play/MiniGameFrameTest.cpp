@@ -45,4 +45,12 @@ TEST_F(MiniGameFrameTest, EachGameOpensFromTheComputerTabExplainsItselfAndLeadsB
     }
 }
 
+TEST_F(MiniGameFrameTest, AGamesNameUnderItsIconOpensItOnceItIsUnlocked) {
+    run("tap 电脑 ; tap 扭蛋机 ; wait 0.3");
+    EXPECT_FALSE(driver->find("#GameEggControl")) << "a locked game stays shut";
+    openMiniGame(emHouseObject::Game_Egg);
+    run("tap 返回 ; wait 0.3 ; tap 扭蛋机 ; wait 0.3");
+    EXPECT_TRUE(driver->find("#GameEggControl"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(HomeObjectPC);
 
 void HomeGameButton::onStart() {
     onTap(button, [this] { OnClick(); });
+    onTap(captionButton, [this] { OnClick(); });
     configHouseObject = firstRowWith(tables().configHouse.trees, &ConfigHouseObject::minigame, gamekind);
 }
 
@@ -17,6 +18,7 @@ void HomeGameButton::onUpdate(float) {
     reload = false;
     const bool locked = configHouseObject && game().amountHouse(configHouseObject->name) < 1;
     button->setInteractable(!locked);
+    captionButton->setInteractable(!locked);
     _icon->grey = locked;
     _lock->setActive(locked);
     _hint->setText(locked ? "需要" + configHouseObject->name : "");

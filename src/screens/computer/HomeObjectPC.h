@@ -22,6 +22,7 @@ private:
     void onUpdate(float) override;
 
     Button* button = find<Button>("button");
+    Button* captionButton = find<Button>("captionButton");
     Image* _icon = find<Image>("icon");
     Node* _lock = find("lock");
     Text* _hint = find<Text>("hint");
