@@ -10,10 +10,12 @@
 
 namespace {
 
-constexpr unsigned kPatienceSeconds = 60;
+// The sanitizers make the game several times slower and bigger; on a busy machine more so.
 #ifdef __SANITIZE_ADDRESS__
+constexpr unsigned kPatienceSeconds = 300;
 constexpr double kMostMegabytes = 3000;
 #else
+constexpr unsigned kPatienceSeconds = 60;
 constexpr double kMostMegabytes = 600;
 #endif
 
