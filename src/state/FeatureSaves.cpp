@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/FieldsJson.h"
 #include "platform/Clock.h"
 #include "util/Saturating.h"
 #include "util/VKUtils.h"
@@ -39,11 +40,11 @@ void RoleSimgameSave::copy(const RoleSimgameSave& other) {
 
 void RoleSimgameSave::copyFromData(const RoleSimgameData& data) {
     copy(data);
-    StreetMoney = data.bigStreetMoney.ToString();
-    StreetSellCount = data.bigStreetSellCount.ToString();
-    GameEggMoney = data.bigGameEggMoney.ToString();
-    GameMineMoney = data.bigGameMineMoney.ToString();
-    GameExploreTotalMoney = data.bigGameExploreTotalMoney.ToString();
+    StreetMoney = numberText(data.bigStreetMoney);
+    StreetSellCount = numberText(data.bigStreetSellCount);
+    GameEggMoney = numberText(data.bigGameEggMoney);
+    GameMineMoney = numberText(data.bigGameMineMoney);
+    GameExploreTotalMoney = numberText(data.bigGameExploreTotalMoney);
 }
 
 bool RoleSimgameSave::advanceStreak() {

@@ -113,17 +113,20 @@ TEST_F(Saving, ValuesAreBroughtIntoRange) {
     }
 }
 
-// A damaged save may multiply money beyond what is read; the game must still read what it writes.
+// A damaged save may multiply money and the statistics' totals beyond what is read; the game must still read what it
+// writes.
 TEST_F(Saving, AnAmountTooLongToReadIsSavedAsTheLargestThatIsRead) {
     const HugeInt huge = HugeInt::Pow(10, 5000), longest = HugeInt::Pow(10, 4096) - 1;
     const std::string nines(4096, '9');
     for (const auto& [money, written] : {std::pair{huge, nines}, {longest, nines}, {-huge, '-' + nines.substr(1)}}) {
         start();
         game.addMoney(money - game.MyMoney());
+        game.roleSimgameSave.bigGameEggMoney = money;
         ASSERT_TRUE(game.save());
         start();
         EXPECT_THAT(told.notices, IsEmpty());
         EXPECT_EQ(game.MyMoney().ToString(), written);
+        EXPECT_EQ(game.roleSimgameSave.bigGameEggMoney.ToString(), written);
     }
 }
 
