@@ -38,6 +38,8 @@ int playRound(const std::string& saveText, unsigned seed, int actionsAtEachDoor)
     }
     check(SaveText::parse<DataSave>(Files::read(Zentavo::SaveFile()).value()).has_value(),
           "the game wrote a save that it cannot read");
+    // The game moves a save that it cannot read aside, and every round starts from one that it can.
+    check(!Files::exists(Zentavo::SaveFile() + ".damaged"), "the game wrote a save that it could not read again");
     Clock::Fix(start);
     return actionsAtEachDoor * static_cast<int>(Tour::doors().size());
 }
