@@ -188,7 +188,7 @@ void Painter::fill(const Rect& rect, Color color) {
     const SDL_Color paint = toSdl(color.faded(_state.opacity));
     if (paint.a == 0) return;
     const SDL_Rect area = snapped(_state.transform.bounds(rect));
-    if (_software && paint.a < 255 && area.w * area.h >= kLeastCopiedFill) {
+    if (_software && paint.a < 255 && int64_t{area.w} * area.h >= kLeastCopiedFill) {
         return fillByCopy(_state.transform.bounds(rect), color.faded(_state.opacity).packed());
     }
     applyClip();
