@@ -13,7 +13,8 @@ namespace {
 constexpr int kActionsBetweenLooks = 5;
 constexpr int kFramesToStart = 600;
 constexpr int kTriesToGetHome = 400;
-// Now and then any button is tapped, since a way out may have another name, or stand behind a confirmation.
+// Now and then, at random so as not to fall into step with a screen's cycle, any button is tapped, since a way out may
+// have another name, or stand behind a confirmation.
 constexpr int kTriesPerBlindTap = 4;
 constexpr double kMostDigitsOfJump = 8;
 
@@ -134,10 +135,10 @@ void Tour::goHome() {
         std::vector<Node*> buttons = _driver.buttons();
         std::erase_if(buttons, [](Node* node) { return node->tag == "quit"; });
         std::ranges::shuffle(buttons, _random);
-        const auto next = tries % kTriesPerBlindTap == kTriesPerBlindTap - 1
-                              ? buttons.begin()
-                              : std::ranges::min_element(
-                                    buttons, {}, [&](Node* node) { return reluctance(*node, tried[node->name]); });
+        const auto next = _random() % kTriesPerBlindTap == 0 ? buttons.begin()
+                                                             : std::ranges::min_element(buttons, {}, [&](Node* node) {
+                                                                   return reluctance(*node, tried[node->name]);
+                                                               });
         if (next != buttons.end()) {
             ++tried[(*next)->name];
             _driver.tap(_driver.pointOf(**next));
