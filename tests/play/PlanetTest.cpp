@@ -38,6 +38,19 @@ TEST_F(PlanetTest, GrowsFromItsFirstOpeningThroughTheAgesAndRound) {
     EXPECT_EQ(saved().value, 0);
 }
 
+// The first age empties the energy when the planet comes round to it, not each time the screen opens.
+TEST_F(PlanetTest, ReopeningKeepsTheEnergyOfAnAgeThatResets) {
+    ages()[0].valueSeconds = 0;
+    open();
+    for (int i = 0; i < 20; ++i) touch();
+    EXPECT_EQ(saved().value, 600);
+    run("tap 返回 ; skip 60");
+    open();
+    wait(1);
+    EXPECT_EQ(saved().value, 600);
+    EXPECT_TRUE(sees("60.00%"));
+}
+
 TEST_F(PlanetTest, EnergyStopsAtTheLargestNumberAndAnUnknownAgeStandsStill) {
     ages()[0].valueClicks = INT64_MAX / 2;
     ages()[0].valueSeconds = 0;

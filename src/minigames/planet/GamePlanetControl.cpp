@@ -29,17 +29,17 @@ REGISTER_MINI_GAME(GamePlanetControl);
 void GamePlanetControl::onStart() {
     bindFrame("星球培育游戏说明");
     gameObjectNumbersBase->pointer().onPress = [this](const PointerEvent& event) { OnClickEvent(event); };
-    Calculate();
+    Calculate(false);
 }
 
-void GamePlanetControl::Calculate() {
+void GamePlanetControl::Calculate(bool reached) {
     valueSecond = valueClick = valueLevel = 0;
     if (saved().level >= 0 && saved().level < std::ssize(ages())) {
         const ConfigGamePlanetAge& age = ages()[saved().level];
         valueSecond = age.valueSeconds;
         valueClick = age.valueClicks;
         valueLevel = age.value;
-        if (age.reset) saved().value = 0;
+        if (age.reset && reached) saved().value = 0;
         txtTitleAge->setText(age.name);
         VKUtils::LoadImage(_globe, age.png, false);
     }
@@ -77,7 +77,7 @@ void GamePlanetControl::grow() {
     saved().lastTime = now;
     if (saved().value < valueLevel) return;
     saved().level = saved().level < std::ssize(ages()) - 1 ? saved().level + 1 : 0;
-    Calculate();
+    Calculate(true);
     spawn(_dawn, gameObjectNumbersBase);
     _animator->play("dawn");
     playEffect("Prize");

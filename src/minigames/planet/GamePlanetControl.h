@@ -12,8 +12,9 @@ public:
 
     using MiniGameScreen::MiniGameScreen;
 
-    // Loads the current age.
-    void Calculate();
+    // Loads the current age. An age with `reset` empties the energy only when the planet has just reached it:
+    // opening the screen must not take away what the player gathered in the age.
+    void Calculate(bool reached);
     void OnClickEvent(const PointerEvent& event);
 
 private:
