@@ -267,6 +267,9 @@ public:
     // Challenge V12 has no items: there these two add nothing and may return null.
     RoleItem* addRoleItem(const std::string& name, int64_t count, bool init);
     RoleItem* ActiveRoleItem(const std::string& name);
+    // Takes count from the stack of that name, through the bag's own operation so that its caps hold; refuses and
+    // changes nothing when the stack holds fewer. Counts no statistic: a use that counts is the caller's to count.
+    bool spendRoleItem(const std::string& name, int64_t count);
     bool UseRoleItem(const std::string& name, int64_t count, bool tips);
     RoleItem* finRoleItem(const std::string& name) const { return roleItemPackage.find(name); }
     RoleItem* finRoleItem(emStoreItem usage) const { return roleItemPackage.find(usage); }

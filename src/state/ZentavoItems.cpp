@@ -66,6 +66,13 @@ RoleItem* Zentavo::ActiveRoleItem(const std::string& name) {
     return stack ? stack : addRoleItem(name, 0, false);
 }
 
+bool Zentavo::spendRoleItem(const std::string& name, int64_t count) {
+    const RoleItem* stack = finRoleItem(name);
+    if (!stack || count <= 0 || stack->amount < count) return false;
+    roleItemPackage.add(name, -count, false);
+    return true;
+}
+
 bool Zentavo::UseRoleItem(const std::string& name, int64_t count, bool tips) {
     RoleItem* stack = finRoleItem(name);
     const ConfigUsedToolItem* item = stack ? stack->configUsedToolItem : nullptr;
@@ -74,9 +81,8 @@ bool Zentavo::UseRoleItem(const std::string& name, int64_t count, bool tips) {
     if (!row || !mayStart(*row, *this, tips)) return false;
 
     BuffPtr buff;
-    for (int64_t used = 0; used < count && stack->amount > 0; ++used) {
+    for (int64_t used = 0; used < count && spendRoleItem(name, 1); ++used) {
         countUseItem = saturatingAdd(countUseItem, 1);
-        --stack->amount;
         buff = addGameBuffer(row->name, tableNumber<double>(item->times));
     }
     if (buff) {

@@ -96,10 +96,14 @@ TEST_F(MineTest, TheMeterPaysBombsAndABombCollectsEachOreOnce) {
     EXPECT_EQ(saved().bobmScroe, 50);
     table().trees[0].bobmScore = 0;
     tap("#btnBobm");
-    tap("#btnBobm");
     EXPECT_EQ(held(kCopper), kCells);
     EXPECT_EQ(game().roleSimgameSave.GameMinePlayCount, kCells);
-    EXPECT_EQ(held(kBomb), 1);
+    EXPECT_EQ(held(kBomb), 2);
+    // Nothing is left to dig: the bomb is kept for the next layer, and the player is told so.
+    tap("#btnBobm");
+    driver->until("炸弹留到下一层再用");
+    EXPECT_EQ(held(kBomb), 2);
+    EXPECT_EQ(held(kCopper), kCells);
 }
 
 TEST_F(MineTest, AnOreEndsWithItsDepthWindow) {

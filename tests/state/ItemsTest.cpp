@@ -14,6 +14,12 @@ TEST_F(Items, StacksStayWithinTheirCaps) {
     EXPECT_FALSE(capped.checkMax(3));
     EXPECT_EQ(game.addRoleItem("capped", 5, false)->amount, 10);
     EXPECT_EQ(game.finRoleItem(Item_kitchen), &capped);
+    EXPECT_FALSE(game.spendRoleItem("capped", 11));
+    EXPECT_FALSE(game.spendRoleItem("capped", -1));
+    EXPECT_FALSE(game.spendRoleItem("unknown", 1));
+    EXPECT_TRUE(game.spendRoleItem("capped", 4));
+    EXPECT_EQ(capped.amount, 6);
+    EXPECT_EQ(game.countUseItem, 0);
     EXPECT_EQ(game.addRoleItem("capped", -15, false)->amount, 0);
     EXPECT_FALSE(game.finRoleItem(Item_kitchen));
     EXPECT_EQ(game.addRoleItem("plain", INT64_MAX, false)->amount, 999);

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "shell/ADManager.h"
 #include "shell/AudioManager.h"
+#include "shell/MainCanvasControl.h"
 #include "shell/PackageCanvasControl.h"
 #include "ui/Game.h"
 #include "ui/MessageBox.h"
@@ -167,11 +168,17 @@ void GameMineControl::OnClickLookAD() {
                        }));
 }
 
-// Each cell lifts the fog from those after it, so one pass collects the whole layer.
+bool GameMineControl::layerDugOut() const {
+    return std::ranges::all_of(tableCellGameMine, [](const TableCellGameMine* cell) { return cell->isDug(); });
+}
+
+// Each cell lifts the fog from those after it, so one pass collects the whole layer. A layer with nothing left to
+// dig keeps the bomb for the next one.
 void GameMineControl::OnClickBomb() {
-    RoleItem* bombs = heldBombs();
+    const RoleItem* bombs = heldBombs();
     if (!bombs) return;
-    --bombs->amount;
+    if (layerDugOut()) return MainCanvasControl::instance->addUpMessage("这一层已经挖空了，炸弹留到下一层再用吧");
+    if (!game().spendRoleItem(bombs->name, 1)) return;
     playEffect("Bomb");
     spawn(_blast, gameObjectParticle);
     _shaft->play("quake");

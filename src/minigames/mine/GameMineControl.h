@@ -30,6 +30,7 @@ private:
     void OnDelegate(TableCellGameMine& cell);
     void OnDelegateTouched(TableCellGameMine& cell);
     bool reachedBottom() const;
+    bool layerDugOut() const;
     void updateNextButton();
     void reloadTools();
 
