@@ -42,8 +42,9 @@ TEST_F(NewspaperTest, RedrawsComeFromTheQuotaTheExtraRefreshAndCouponsBeforeTheP
     tap("#btnFlushCard");
     EXPECT_EQ(saved().buffs->size(), 3u);
     EXPECT_EQ(saved().countGameFree, 2);
-    run("wait 0.5 ; tap #story0 ; tap #btnFlushCard");
+    run("wait 0.5 ; tap #story0 ; tap #btnFlushCard ; until 刷新券明天再用");
     EXPECT_EQ(coupons->amount, 1);
+    EXPECT_EQ(saved().select, 1);
 }
 
 TEST_F(NewspaperTest, DamagedStoriesAreDrawnAgainForFree) {

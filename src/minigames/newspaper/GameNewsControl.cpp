@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "shell/AudioManager.h"
+#include "shell/MainCanvasControl.h"
 #include "ui/Game.h"
 #include "util/Saturating.h"
 #include "util/VKUtils.h"
@@ -96,12 +97,15 @@ void GameNewsControl::OnEventSelectNewsOne(const TabelCellNewsOne& cell) {
     Reload();
 }
 
+// The coupon button stays usable after the day's pick while coupons are held, so it tells why it draws nothing.
 void GameNewsControl::OnClickFlush(Flush code) {
-    if (saved().select > 0) return;
+    if (saved().select > 0) {
+        if (code == kCoupon) MainCanvasControl::instance->addUpMessage("今天已经选好新闻了，刷新券明天再用吧");
+        return;
+    }
     if (code == kExtraRefresh && saved().countGameAD < table().countAD) {
         ++saved().countGameAD;
-    } else if (code == kCoupon && heldCoupons()) {
-        --heldCoupons()->amount;
+    } else if (code == kCoupon && heldCoupons() && game().spendRoleItem(heldCoupons()->name, 1)) {
         saved().countGameCard = saturatingInt32(int64_t{saved().countGameCard} + 1);
         turnPage();
     } else if (code == kRedraw && saved().countGameFree < maxFlushCount) {
