@@ -88,6 +88,22 @@ TEST_F(Bag, SellsAtTheBuffedPriceWhileTheBuffRuns) {
     EXPECT_FALSE(sees("↑X"));
 }
 
+// Before any income an item fetches nothing: one unit is refused like the whole stack, and both are kept.
+TEST_F(Bag, KeepsWhatWouldSellForNothing) {
+    const RoleItem& ore = give(rung(0).name, 10);
+    const RoleItem& fragment = give(tables().configFragment.trees[0].nameFrom[0], 4);
+    open();
+    tap("矿石");
+    tapFirstCell("#contentStone");
+    run("tap #buttonSell ; until 售价为0");
+    EXPECT_EQ(ore.amount, 10);
+    EXPECT_TRUE(driver->find("#panelSell"));
+    run("tap #panelSell/close ; tap 道具");
+    tapFirstCell("#contentItem");
+    run("tap #buttonSellStack ; wait 1.2 ; until 售价为0");
+    EXPECT_EQ(fragment.amount, 4);
+}
+
 TEST_F(Bag, SellAllLeavesTheStacksWithoutIncomeAndFragmentsAlways) {
     const RoleItem& ore = give(rung(0).name, 10);
     const RoleItem& fragment = give(tables().configFragment.trees[0].nameFrom[0], 1);
@@ -138,6 +154,17 @@ TEST_F(Bag, ComposesOnlyCompleteSets) {
     EXPECT_TRUE(sees(fmt::format("合成成功,新增藏品{},{}", kinds, recipe.nameTarget)));
     EXPECT_EQ(game().amountGameCollection(recipe.nameTarget), 1 + kinds);
     for (const std::string& name : recipe.nameFrom) EXPECT_EQ(game().finRoleItem(name)->amount, 9 - kinds);
+}
+
+TEST_F(Bag, KeepsTheFragmentsOfAPieceThatCannotBeAdded) {
+    ConfigFragmentItem& recipe = tables().configFragment.trees[0];
+    recipe.nameTarget = "失传的藏品";
+    for (const std::string& name : recipe.nameFrom) give(name, 1);
+    open();
+    tapFirstCell("#contentItem");
+    run("tap #buttonSmelt ; tap #panelSmelt/close ; tap #composeAll ; until 没有足够的藏品碎片");
+    for (const std::string& name : recipe.nameFrom) EXPECT_EQ(game().finRoleItem(name)->amount, 1) << name;
+    EXPECT_EQ(game().roleSimgameSave.GameMineCollection, 0);
 }
 
 TEST_F(Bag, ClosedOverAMiniGameItLeavesThatGameOnTopAndWorking) {

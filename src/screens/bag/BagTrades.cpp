@@ -39,7 +39,7 @@ HugeInt priceOf(const RoleItem& stack, int64_t count) {
 
 HugeInt sell(RoleItem& stack, int64_t count) {
     const HugeInt money = proceedsOf(stack, count);
-    stack.amount -= count;
+    if (money <= 0 || !game().spendRoleItem(stack.name, count)) return 0;
     game().addMoney(money);
     if (stack.configUsedToolItem->kindStoreItem == emStoreKind::SK_Ore) game().addGameMineMoney(money);
     return money;
@@ -69,15 +69,18 @@ bool holds(const std::string& itemName) {
     return stack && stack->amount > 0;
 }
 
+// A piece that the collection table lacks, such as one of a hidden set, could not be added: its fragments stay.
 const ConfigFragmentItem* completeRecipe(const RoleItem& fragment) {
     const ConfigFragmentItem* recipe = tables().configFragment.findFormula(fragment.name);
-    return recipe && std::ranges::all_of(recipe->nameFrom, holds) ? recipe : nullptr;
+    if (!recipe || !game()._mapRoleGameCollection.contains(recipe->nameTarget)) return nullptr;
+    return std::ranges::all_of(recipe->nameFrom, holds) ? recipe : nullptr;
 }
 
 RoleGameCollection* compose(const ConfigFragmentItem& recipe) {
     RoleGameCollection* piece = game().addGameCollection(recipe.nameTarget, 1);
+    if (!piece) return nullptr;
     game().addGameMineCollection(1);
-    for (const std::string& fragment : recipe.nameFrom) game().addRoleItem(fragment, -1, false);
+    for (const std::string& fragment : recipe.nameFrom) game().spendRoleItem(fragment, 1);
     return piece;
 }
 

@@ -17,7 +17,7 @@ int64_t sellFactor(const RoleItemBuffer& buff);
 // Without the buff.
 HugeInt priceOf(const RoleItem& stack, int64_t count);
 
-// Each returns the money paid. A whole stack is not given away for nothing.
+// Each returns the money paid. Nothing is given away for nothing: a sale that would pay 0 takes nothing and pays 0.
 HugeInt sell(RoleItem& stack, int64_t count);
 HugeInt sellStack(RoleItem& stack);
 HugeInt sellAll();
@@ -26,9 +26,9 @@ HugeInt sellAll();
 bool exchangeOres();
 
 bool holds(const std::string& itemName);
-// The fragment's recipe when every one of its fragments is held; else null.
+// The fragment's recipe when every one of its fragments is held and its piece can be added; else null.
 const ConfigFragmentItem* completeRecipe(const RoleItem& fragment);
-// The recipe must be complete. Null when the tables lack the piece.
+// The recipe must be complete. Null, spending nothing, when the tables lack the piece.
 RoleGameCollection* compose(const ConfigFragmentItem& recipe);
 // Each kind of fragment in the bag sets off at most one piece.
 std::vector<RoleGameCollection*> composeAll();

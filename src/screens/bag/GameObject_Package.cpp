@@ -141,9 +141,16 @@ void GameObject_Package::OnClickUse() {
 
 void GameObject_Package::OnClickSell() {
     if (selected().amount < sliderSell->value()) return;
-    showSale(BagTrades::sell(selected(), sliderSell->value()));
+    const HugeInt money = BagTrades::sell(selected(), sliderSell->value());
+    if (money <= 0) return refuseWorthless();
+    showSale(money);
     _sellPanel->close();
     oneSelected->Reload();
+}
+
+// An item sells for a share of the income per second, so before any income it fetches nothing and stays.
+void GameObject_Package::refuseWorthless() {
+    MainCanvasControl::instance->addUpMessage("售价为0，暂时无法出售");
 }
 
 void GameObject_Package::showSale(const HugeInt& money) {
@@ -153,7 +160,11 @@ void GameObject_Package::showSale(const HugeInt& money) {
 
 void GameObject_Package::OnClickSmelt(int code) {
     if (code == kSellStack) {
-        if (const HugeInt money = BagTrades::sellStack(selected()); money > 0) showSale(money);
+        if (const HugeInt money = BagTrades::sellStack(selected()); money > 0) {
+            showSale(money);
+        } else {
+            refuseWorthless();
+        }
         oneSelected->Reload();
         openSmeltPanel();
     } else if (const ConfigFragmentItem* recipe = BagTrades::completeRecipe(selected())) {

@@ -50,6 +50,7 @@ private:
     void bindPanels();
     void openSmeltPanel();
     void showSale(const HugeInt& money);
+    void refuseWorthless();
     void sellAll();
     void exchangeOres();
     void composeAll();
