@@ -93,9 +93,16 @@ struct Transform {
         result.origin = -result.direction(origin);
         return result;
     }
+    // Built from the corners themselves, so that two rectangles that share an edge get the very same edge: pieces
+    // drawn side by side then round to neighbouring pixels, with no gap between them.
     Rect bounds(const Rect& rect) const {
-        const Vec2 size = rect.size();
-        return Rect::around((*this)(rect.center()), {std::abs(xAxis.x) * size.x + std::abs(yAxis.x) * size.y,
-                                                     std::abs(xAxis.y) * size.x + std::abs(yAxis.y) * size.y});
+        const Vec2 corners[] = {(*this)(rect.min), (*this)(rect.max), (*this)({rect.min.x, rect.max.y}),
+                                (*this)({rect.max.x, rect.min.y})};
+        Rect result{corners[0], corners[0]};
+        for (const Vec2& corner : corners) {
+            result.min = {std::min(result.min.x, corner.x), std::min(result.min.y, corner.y)};
+            result.max = {std::max(result.max.x, corner.x), std::max(result.max.y, corner.y)};
+        }
+        return result;
     }
 };
