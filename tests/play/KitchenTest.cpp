@@ -1,4 +1,5 @@
 #include "minigames/kitchen/Cookery.h"
+#include "minigames/kitchen/perfabKitchenObject.h"
 #include "play/PlayTest.h"
 
 namespace {
@@ -26,6 +27,17 @@ protected:
         run("tap 开始烹饪 ; until 确定 ; wait 0.3");
     }
     static const RoleSimgameData& counts() { return game().roleSimgameSave; }
+    // Where each shown ingredient's picture is.
+    std::map<std::string, Vec2> pantry() {
+        std::map<std::string, Vec2> places;
+        for (Node* child : driver->find("#pantry")->children()) {
+            const auto* ingredient = child->component<perfabKitchenObject>();
+            if (ingredient && child->isShown())
+                places[ingredient->roleItem->name] = driver->pointOf(*child->find("tile"));
+        }
+        return places;
+    }
+    bool filled(int slot) { return driver->find(fmt::format("#slot{}/picture", slot)) != nullptr; }
 };
 
 TEST_F(Kitchen, CooksARecipeInAnyOrderAndLearnsItOnce) {
@@ -83,6 +95,33 @@ TEST_F(Kitchen, IngredientsSoldWhileThePotBoilsGiveNoDish) {
     EXPECT_EQ(counts().GameKitchenTotal, 0);
     EXPECT_TRUE(sees("番茄X5"));
     EXPECT_TRUE(sees("开始烹饪"));
+}
+
+// The tiles must not close up under the finger: one whose last unit is in the pot keeps its place, and a tap there puts
+// nothing in, until the pot is emptied.
+TEST_F(Kitchen, TilesKeepTheirPlacesWhileThePotIsFilled) {
+    game().addRoleItem("面粉", -4, true);
+    wait(0.1);
+    const std::map<std::string, Vec2> before = pantry();
+    ASSERT_EQ(before.size(), 3u);
+    driver->tap(before.at("面粉"));
+    wait(0.1);
+    EXPECT_EQ(pantry(), before);
+    EXPECT_TRUE(sees("面粉X0"));
+    driver->tap(before.at("面粉"));
+    EXPECT_FALSE(filled(1));
+    driver->tap(before.at("鸡蛋"));
+    EXPECT_TRUE(sees("鸡蛋X4"));
+    tap("#slot0");
+    wait(0.1);
+    EXPECT_EQ(pantry(), before);
+    EXPECT_TRUE(sees("面粉X1"));
+
+    cook({"面粉"});
+    tap("确定");
+    const std::map<std::string, Vec2> after = pantry();
+    EXPECT_FALSE(after.contains("面粉"));
+    EXPECT_EQ(after.size(), 2u);
 }
 
 TEST_F(Kitchen, AQuickCookMakesAsManyBatchesAsTheStockAllows) {

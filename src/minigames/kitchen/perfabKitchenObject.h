@@ -1,4 +1,5 @@
-// One ingredient in the pantry. It shows what is left of its stack beside the units in the pot, and hides at none.
+// One ingredient in the pantry. It shows what is left of its stack beside the units in the pot, and hides when none
+// is left and none is in the pot.
 #pragma once
 
 #include "ui/ItemTile.h"
@@ -14,6 +15,7 @@ public:
     std::function<void(perfabKitchenObject&)> callback;
 
     void refresh();
+    int64_t left() const;
 
 private:
     void onStart() override;
