@@ -1,7 +1,9 @@
-// Brings the values of a save that serve as an index, exponent, loop bound or date into the range the game allows.
+// Brings every number of a saved record into the range that the game allows, before the state sees any of it.
 #pragma once
 
 struct DataSave;
+struct DataSaveLog;
 struct ScripTableConfig;
 
 void bringIntoRange(DataSave& save, const ScripTableConfig& config);
+void bringIntoRange(DataSaveLog& log);

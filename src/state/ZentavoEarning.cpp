@@ -85,7 +85,7 @@ void Zentavo::payWholeSeconds(float dt) {
     _fTime -= static_cast<float>(seconds);
     timesGameTotal = saturatingAdd(timesGameTotal, seconds);
     awardNext(HC_GameTime, timesGameTotal);
-    _lastTicks = saturatingAdd(_lastTicks, saturatingMul(seconds, DateTime::TicksPerSecond));
+    _lastTicks = DateTime(saturatingAdd(_lastTicks, saturatingMul(seconds, DateTime::TicksPerSecond))).Ticks();
     for (RoleHouseObject* house : treeRoleHouseObject) house->addRoleSecondsMoney(house->bigSecondMoney * seconds);
     addMoney(_bigMoneyAdd * seconds);
 }

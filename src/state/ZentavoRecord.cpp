@@ -3,6 +3,7 @@
 
 #include "state/DataSave.h"
 #include "state/Zentavo.h"
+#include "util/DateTime.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void Zentavo::SaveDataSave(DataSave& save) {
     RoleData& role = save.role = {};
     forEachMirror(*this, role, [](const auto& live, auto& saved) { saved = live; });
     role.challengeMode = modeChallenge;
-    role.time = _lastTicks;
+    role.time = DateTime(_lastTicks).Ticks();
     role.gameEggDataSave.copy(roleGameEggData);
     role.roleSimgameSave.copyFromData(roleSimgameSave);
     saveHoldings(*this, role);

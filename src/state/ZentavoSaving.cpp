@@ -200,5 +200,7 @@ bool Zentavo::SaveDataLog(const DataSaveLog& log) const {
 }
 
 std::shared_ptr<DataSaveLog> Zentavo::readLog() const {
-    return readFile<DataSaveLog>(fileSaveLogName);
+    auto log = readFile<DataSaveLog>(fileSaveLogName);
+    if (log) bringIntoRange(*log);
+    return log;
 }
