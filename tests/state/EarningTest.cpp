@@ -122,5 +122,5 @@ TEST_F(Earning, ThePaidTimeDoesNotOverflow) {
     start();
     game.OnceStep(0);
     game.OnceStep(1e15f);
-    EXPECT_EQ(game.lastTicks(), INT64_MAX);
+    EXPECT_EQ(game.lastTicks(), DateTime::MaxTicks);
 }
