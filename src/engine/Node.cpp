@@ -147,8 +147,11 @@ Node* Node::targetAt(Vec2 point) {
     if (!isShown()) return nullptr;
     const Vec2 local = transformIn(parentRect()).inverse()(point);
     if (clips && !rect().contains(local)) return nullptr;
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (Node* target = (*child)->targetAt(local)) return target;
+    for (const bool first : {true, false}) {
+        for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+            if ((*child)->tappedFirst != first) continue;
+            if (Node* target = (*child)->targetAt(local)) return target;
+        }
     }
     return isTarget() && covers(local) ? this : nullptr;
 }

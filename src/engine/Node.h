@@ -65,6 +65,9 @@ public:
     bool paused = false;  // time stands still for this subtree
     float maxStep = 0;    // when above 0, a longer frame counts as this many seconds for this subtree
 
+    // Fingers reach it before the siblings drawn above it, where they overlap.
+    bool tappedFirst = false;
+
     std::unique_ptr<Group> group;  // lays the children out in a row, a column or a grid
     bool fitsWidth = false;        // the width follows the content
     bool fitsHeight = false;

@@ -31,6 +31,17 @@ TEST_F(InputTest, TheTopmostTargetUnderAFingerTakesIt) {
     EXPECT_THAT(clicks, ElementsAre("above", "below", "clipped", "below"));
 }
 
+TEST_F(InputTest, ATargetTappedFirstTakesTheOverlapFromTheSiblingsAboveIt) {
+    show(R"(<node inset="0">
+              <node name="walker" w="200" h="200"><button name="figure" inset="0"/></node>
+              <button name="seated" left="340" w="300" h="200"/>
+            </node>)");
+    find("walker")->tappedFirst = true;
+    listenTo({"figure", "seated"});
+    for (const Vec2 point : {Vec2{600, 960}, {400, 960}}) tap(point);
+    EXPECT_THAT(clicks, ElementsAre("figure", "seated"));
+}
+
 TEST_F(InputTest, AButtonIsPressedOnlyWhenTheFingerLiftsOnIt) {
     show(R"(<button name="button" w="200" h="200"/>)");
     listenTo({"button"});

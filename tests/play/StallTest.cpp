@@ -226,6 +226,29 @@ TEST_F(StallTest, TheRichManPaysForEveryTapAndCountsOnce) {
     EXPECT_EQ(game().roleSimgameSave.StreetCustomCount, 1);
 }
 
+// A rich man who walks behind a seated customer is tipped, not the customer sold to, where the two overlap.
+TEST_F(StallTest, TheRichManTakesTheTapWhereHeOverlapsASeatedCustomer) {
+    street().Richer.min_value = 4;
+    street().Richer.max_value = 5;
+    street().Richer.speed.x = 0;
+    customersEvery(1);
+    open();
+    CustomerStreet& seated = seatedCustomer();
+    street().orderCustomerNormal = 0;
+    street().Richer.order = 1;
+    waitUntil([&] { return isShown("ObjectCustomerStreetRicher"); });
+    Node& richer = *driver->find("#ObjectCustomerStreetRicher");
+    Node& figure = *driver->find("#ObjectCustomerStreetRicher/btnCustomer");
+    Node& hand = *driver->find("#CustomerStreet/btnCustomerHand");
+    richer.setCanvasPosition(richer.canvasPosition() + hand.canvasBounds().center() - figure.canvasBounds().center());
+    driver->frame();
+    ASSERT_TRUE(figure.canvasBounds().contains(hand.canvasBounds().center()));
+    setMoney(0);
+    driver->tap(driver->pointOf(hand));
+    EXPECT_EQ(game().MyMoney(), game().MoneySeconds * 4);
+    EXPECT_EQ(seated.status, CustomerStreet::CSS_Wait) << "the customer was sold to";
+}
+
 TEST_F(StallTest, TheGhostLeavesItsBuffOnTheLastTap) {
     street().Ghost.time_start = "11:00";
     street().Ghost.time_end = "13:00";

@@ -13,7 +13,9 @@ constexpr int kHandCatch = 2;
 
 REGISTER_COMPONENT(ObjectCustomerStreetRicher);
 
+// A customer who sits down comes to the front and may cover this visitor; a tap where they overlap is still his.
 void ObjectCustomerStreetRicher::onCreate() {
+    node.tappedFirst = true;
     btnCustomer->pointer().onPress = [this](const PointerEvent& event) { OnEventClickDonw(event); };
     _animator->onEvent("onEventExitEnd", [this] { onEventExitEnd(); });
 }
