@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -451,8 +452,9 @@ private:
     void resumeChallenge(const DataSave& record);
     bool saveSwitch();
     bool writeSaveFile(const std::string& text);
-    bool moveUnreadableSaveAside();
+    std::optional<std::string> moveUnreadableSaveAside();
     std::shared_ptr<DataSave> readSaveFile();
+    std::shared_ptr<DataSave> freePlayOfLastChallenge() const;
     void startFrom(std::shared_ptr<DataSave> record);
     void restore(const DataSave& played);
 

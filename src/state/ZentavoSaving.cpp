@@ -8,6 +8,7 @@
 #include "state/SaveRange.h"
 #include "state/SaveText.h"
 #include "state/Zentavo.h"
+#include "util/DateTime.h"
 #include "util/Log.h"
 #include "util/VKUtils.h"
 
@@ -117,15 +118,19 @@ bool Zentavo::SaveDataSaveToFile(const DataSave& dataSave, bool isMain) {
 
 // An unreadable save may still be rescued by hand, so nothing is written over it.
 bool Zentavo::writeSaveFile(const std::string& text) {
-    if (_unreadableSaveInPlace && !moveUnreadableSaveAside()) return failSave("an unreadable save is in the way");
+    if (_unreadableSaveInPlace) {
+        const auto aside = moveUnreadableSaveAside();
+        if (!aside) return failSave("an unreadable save is in the way");
+        _listener->showNotice(fmt::format("无法读取的原存档已移到:<br>{0}", *aside));
+    }
     return writeFile(fileSaveName, text);
 }
 
-bool Zentavo::moveUnreadableSaveAside() {
-    const auto newPath = Files::moveAside(SaveFile());
+// The new path, or nothing when the save stays where it is.
+std::optional<std::string> Zentavo::moveUnreadableSaveAside() {
+    auto newPath = Files::moveAside(SaveFile());
     _unreadableSaveInPlace = !newPath && Files::exists(SaveFile());
-    if (newPath) _listener->showNotice(fmt::format("存档无法读取，已开始新游戏。<br>原存档保留在:<br>{0}", *newPath));
-    return !_unreadableSaveInPlace;
+    return newPath;
 }
 
 // Null when there is no file, or none that can be read.
@@ -139,10 +144,25 @@ std::shared_ptr<DataSave> Zentavo::readSaveFile() {
         if (auto record = shared(SaveText::parse<DataSave>(*text, &error))) return record;
     }
     Log::error("unreadable save: " + error);
-    if (!moveUnreadableSaveAside()) {
-        _listener->showNotice(fmt::format("存档无法读取，也无法移走，新游戏暂时不能保存:<br>{0}", SaveFile()));
-    }
-    return nullptr;
+    const auto aside = moveUnreadableSaveAside();
+    auto kept = freePlayOfLastChallenge();
+    const std::string game =
+        kept ? fmt::format("已恢复挑战开始时（{0}）保存的自由模式游戏，此后的进度（包括挑战）已丢失",
+                           DateTime(kept->role.time).ToString("yyyy-MM-dd HH:mm"))
+             : "已开始新游戏";
+    const std::string file =
+        aside ? "原存档保留在:<br>" + *aside : fmt::format("原存档无法移走，暂时不能保存:<br>{0}", SaveFile());
+    _listener->showNotice(fmt::format("存档无法读取，{0}。<br>{1}", game, file));
+    return kept;
+}
+
+// The second file holds the free-play game as it was when the last challenge began. While a challenge runs, that
+// is the whole of it, so a damaged save then loses only the challenge.
+std::shared_ptr<DataSave> Zentavo::freePlayOfLastChallenge() const {
+    if (!Files::exists(pathOf(fileSaveMainName))) return nullptr;
+    auto record = ReadMainData();
+    if (record) record->role.dataSave.reset();
+    return record;
 }
 
 std::shared_ptr<const DataSave> Zentavo::read() {

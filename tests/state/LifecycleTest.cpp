@@ -209,6 +209,29 @@ TEST_F(Challenge, TheSecondFileMayBeMissingDamagedOrForeign) {
     }
 }
 
+// The free-play game waits whole in the second file, so a damaged save loses only the challenge.
+TEST_F(Challenge, ADamagedSaveGivesTheFreePlayGameBack) {
+    start();
+    game.addMoney(4242);
+    enter();
+    game.addMoney(777);
+    ASSERT_TRUE(game.save());
+    const std::string saved = fileText();
+    const std::string damaged = saved.substr(0, saved.size() - 200);
+    writeFile(damaged);
+    start();
+    EXPECT_EQ(game.modeChallenge, CM_Free);
+    EXPECT_EQ(game.MyMoney(), 4242);
+    EXPECT_EQ(fileText("save8.json.damaged"), damaged);
+    EXPECT_THAT(told.notices,
+                ElementsAre(AllOf(HasSubstr("已恢复挑战开始时（2024-03-05 12:00）保存的自由模式游戏"),
+                                  HasSubstr("包括挑战"), testing::EndsWith(savePath("save8.json.damaged")))));
+    ASSERT_TRUE(game.save());
+    start();
+    EXPECT_EQ(game.MyMoney(), 4242);
+    EXPECT_THAT(told.notices, IsEmpty());
+}
+
 TEST_F(Challenge, NoEntryWithoutItsSave) {
     for (const std::string name : {"save8.json", "saveMain.json"}) {
         start();

@@ -83,7 +83,10 @@ void Fuzzer::refuseFile(const std::string& text) {
     checkUnchanged();
     const std::string aside = Zentavo::SaveFile() + ".damaged";
     Files::writeAtomic(Zentavo::SaveFile(), text);
-    check(!readSaveAgain() && game().save() && Files::read(aside) == text, "an unreadable save file was not kept");
+    // After a challenge, the free-play game of its start takes the place of the unreadable one.
+    const bool rescued = game().ReadMainData() != nullptr;
+    check(readSaveAgain() == rescued && game().save() && Files::read(aside) == text,
+          "an unreadable save file was not kept");
     Files::remove(aside);
     ++_refusedFiles;
     noteGame();
