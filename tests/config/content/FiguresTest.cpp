@@ -195,4 +195,22 @@ TEST_F(Content, ShipsReachWhatTheyServeAndEveryDestinationIsServed) {
     EXPECT_EQ(served.size(), table.spaces.size());
 }
 
+// A souvenir comes with its own two fragments, and one named after a planet only from that planet.
+TEST_F(Content, SouvenirsComeFromTheirOwnDestinations) {
+    for (const auto& space : config.configGameExplore.spaces) {
+        SCOPED_TRACE(space.name);
+        size_t fragments = 0;
+        for (const auto& goods : space.outputs) {
+            const ConfigFragmentItem* recipe = config.configFragment.findFormula(goods.name);
+            if (!recipe) continue;
+            EXPECT_EQ(recipe->nameTarget, space.Collection) << goods.name;
+            ++fragments;
+        }
+        EXPECT_EQ(fragments, 2u);
+        for (const std::string planet : {"火星", "木星", "土星", "冥王星"}) {
+            EXPECT_TRUE(!space.Collection.starts_with(planet) || space.name.starts_with(planet)) << space.Collection;
+        }
+    }
+}
+
 }  // namespace
