@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "minigames/stall/StreetRules.h"
 #include "platform/Paths.h"
 #include "play/PlayTest.h"
 #include "sim/Simulation.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr double kPlaySeconds = 720;
 constexpr double kMeasuredMinutes = 3;
 constexpr int kStepsPerSecond = 8;
-// Four taps a second on the rich man, as the simulated player taps at home; the cash boxes are emptied every two
-// seconds.
+// Four taps a second on the rich man, as the simulated player taps at home; every two seconds the cash boxes are
+// emptied and each goods line is restocked by up to a hundred.
 constexpr int kStepsPerTap = 2;
 constexpr int kStepsPerCollection = 16;
 constexpr char kEarnedLabel[] = "经营收益:";
@@ -32,11 +33,13 @@ protected:
         game().updateMoney();
         const double income = game().MoneySeconds.ToDouble();
         openMiniGame(emHouseObject::Game_Street);
+        tap("#buy100");
         for (int step = 0; step < kPlaySeconds * kStepsPerSecond; ++step) {
             std::vector<Vec2> taps;
             for (Node* node : driver->buttons()) {
                 const bool tips = node->name == "btnCustomer" && step % kStepsPerTap == 0 && taps.empty();
-                if (tips || (node->name.starts_with("box") && step % kStepsPerCollection == 0)) {
+                const bool tends = node->name.starts_with("box") || node->name.starts_with("goods");
+                if (tips || (tends && step % kStepsPerCollection == 0)) {
                     taps.push_back(driver->pointOf(*node));
                 }
             }
@@ -57,12 +60,47 @@ protected:
 
 // The rich man's tips grow with the stalls owned, so a full street is the richest case.
 TEST_F(StallWorthTest, ThreeMinutesPayFiveToThirtyMinutesOfIncomeEarlyAndLate) {
-    for (const auto& [days, fullStreet] : {std::pair{0.04, false}, {1.0, false}, {10.0, false}, {10.0, true}}) {
+    for (const auto& [days, fullStreet] : {std::pair{0.007, false},
+                                           {0.04, false},
+                                           {0.125, false},
+                                           {0.25, false},
+                                           {1.0, false},
+                                           {10.0, false},
+                                           {10.0, true}}) {
         const double minutes = minutesEarnedAfter(days, fullStreet);
         std::printf("after %.2f days with %lld stalls: three minutes at the stall paid %.1f minutes of income\n", days,
                     static_cast<long long>(game().amountHouse("地摊")), minutes);
         EXPECT_GE(minutes, 5) << days;
         EXPECT_LE(minutes, 30) << days;
+    }
+}
+
+// Seconds of income that one customer's purchase pays, before the cost of its stock: the goods that an ordinary
+// customer wants are drawn by weight among the unlocked lines.
+double saleSeconds() {
+    double weights = 0, price = 0;
+    for (const ConfigItemDataStreet& goods : tables().configDataStreet.trees) {
+        if (game().amountHouse(goods.key_house) < goods.int_house) continue;
+        weights += goods.order;
+        price += goods.order * StreetRules::calculatePrice(goods, emCustomerClass::Customer_Normal, 1).ToDouble();
+    }
+    return price / weights / game().MoneySeconds.ToDouble();
+}
+
+// Stocking goods pays for the first hours: the newest lines keep a sale at a fraction of a second to a few seconds of
+// income, which the stream of customers turns into the minutes that the test above holds.
+TEST_F(StallWorthTest, ASaleIsWorthSecondsOfIncomeForTheFirstHours) {
+    for (const double hours : {1.0 / 6, 1.0, 3.0, 6.0}) {
+        quit();
+        std::filesystem::remove_all(Paths::dataDir());
+        Simulation{.days = hours / 24, .outFolder = Paths::dataDir()}.run();
+        enterHome();
+        game().updateMoney();
+        const double seconds = saleSeconds();
+        std::printf("after %.2f hours with %lld stalls: a sale pays %.2f s of income, a full cash box %.1f s\n", hours,
+                    static_cast<long long>(game().amountHouse("地摊")), seconds, seconds * 10);
+        EXPECT_GE(seconds, 0.1) << hours;
+        EXPECT_LE(seconds, 10) << hours;
     }
 }
 

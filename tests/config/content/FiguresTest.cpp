@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ShippedTables.h"
+#include "config/DescriptionConfig.h"
 #include "util/UnitText.h"
 
 namespace {
@@ -193,6 +194,19 @@ TEST_F(Content, ShipsReachWhatTheyServeAndEveryDestinationIsServed) {
         }
     }
     EXPECT_EQ(served.size(), table.spaces.size());
+}
+
+TEST_F(Content, TheStallsHelpQuotesTheCountsThatUnlockGoods) {
+    std::string counts;
+    for (const auto& goods : config.configDataStreet.trees) {
+        if (goods.int_house > 1) counts += (counts.empty() ? "" : "、") + goods.txt_house;
+    }
+    const DescriptionConfig help = DescriptionConfig::load(shippedTablesFolder);
+    const ConfigDescriptionItem* page = help.configDescription.find("地摊游戏说明");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(std::ranges::any_of(page->trees, [&](const auto& line) {
+        return line.value.find("地摊达到" + counts + "个时") != std::string::npos;
+    })) << counts;
 }
 
 // A souvenir comes with its own two fragments, and one named after a planet only from that planet.
