@@ -10,6 +10,7 @@
 #include "shell/OptionsPanel.h"
 #include "shell/ScreenPorts.h"
 #include "ui/Game.h"
+#include "ui/ModalDialog.h"
 #include "ui/TopMoveTip.h"
 #include "util/Log.h"
 #include "util/VKUtils.h"
@@ -20,6 +21,15 @@ constexpr float kTopMessagePeriod = 1;
 constexpr float kBuffEffectPeriod = 0.1f;
 constexpr float kAutosavePeriod = 60;
 constexpr int kWatchOfflineAd = 1;
+constexpr int kToastsAtOnce = 1;
+
+// The node's bounds at its authored height.
+Rect restingBounds(Node& band, float authoredY) {
+    const float shifted = std::exchange(band.position.y, authoredY);
+    const Rect bounds = band.canvasBounds();
+    band.position.y = shifted;
+    return bounds;
+}
 
 // In whole percent.
 int64_t offlineFactor() {
@@ -59,9 +69,12 @@ void MainCanvasControl::bindButtons() {
 
 void MainCanvasControl::onUpdate(float seconds) {
     if (_pause) return;
+    showNextNotice();
     showNextTopMessage(seconds);
     game().OnceStep(seconds);
-    btnHonorClose->setActive(contentHonor->childCount() > 1);
+    showNextToast();
+    btnHonorClose->setActive(contentHonor->childCount() + std::ssize(_waitingHonors) > 1);
+    keepMessagesClear();
     if ((timeUpdate -= seconds) < 0) CoroutineFuncBuffer();
     game().stepMoneyHonors();
     if ((time_auto_save += seconds) >= kAutosavePeriod) {
@@ -116,7 +129,37 @@ void MainCanvasControl::showNextTopMessage(float seconds) {
     }
 }
 
+// Toasts lie where no dialog's card reaches; top messages keep to the room that the front dialog and the toasts leave.
+void MainCanvasControl::keepMessagesClear() {
+    const Rect screen = node.canvasBounds();
+    contentHonor->position.y =
+        _toastsPlace + ModalDialog::clearShift(restingBounds(*contentHonor, _toastsPlace), screen);
+    btnHonorClose->position.y = _pillPlace + contentHonor->position.y - _toastsPlace;
+    const Rect toasts = contentHonor->canvasBounds();
+    Rect room = screen;
+    (toasts.center().y > screen.center().y ? room.max.y : room.min.y) =
+        toasts.center().y > screen.center().y ? toasts.min.y : toasts.max.y;
+    _topMessages->position.y =
+        _topMessagesPlace + ModalDialog::clearShift(restingBounds(*_topMessages, _topMessagesPlace), room);
+}
+
+void MainCanvasControl::openNotice(std::function<void()> open) {
+    if (noticeOpen() && !_answering) return _waitingNotices.push_back(std::move(open));
+    open();
+}
+
+void MainCanvasControl::showNextNotice() {
+    if (noticeOpen() || _waitingNotices.empty()) return;
+    const std::function<void()> open = std::move(_waitingNotices.front());
+    _waitingNotices.pop_front();
+    open();
+}
+
 void MainCanvasControl::Show(int code, const std::string& text, MessageBox::Answer ua) {
+    openNotice([this, code, text, ua = std::move(ua)] { showBox(code, text, ua); });
+}
+
+void MainCanvasControl::showBox(int code, const std::string& text, MessageBox::Answer ua) {
     _answer = std::move(ua);
     textTip->setText(text);
     objTipBase->setActive(true);
@@ -127,14 +170,24 @@ void MainCanvasControl::Show(int code, const std::string& text, MessageBox::Answ
 void MainCanvasControl::onClickCloseTip(MB_Staus code) {
     const MessageBox::Answer answer = std::exchange(_answer, {});
     objTipBase->setActive(false);
+    _answering = true;
     if (answer) answer(code);
+    _answering = false;
 }
 
 void MainCanvasControl::addOwnHonorView(const ConfigHonorItem& honor) {
-    spawn<HonorToastPort>(gameObjectHonorCell, contentHonor)->announce(honor);
+    _waitingHonors.push_back(honor);
 }
 
+void MainCanvasControl::showNextToast() {
+    if (_waitingHonors.empty() || contentHonor->childCount() >= kToastsAtOnce) return;
+    spawn<HonorToastPort>(gameObjectHonorCell, contentHonor)->announce(_waitingHonors.front());
+    _waitingHonors.pop_front();
+}
+
+// Also those that wait for their turn.
 void MainCanvasControl::OnCloseAllHonorPanel() {
+    _waitingHonors.clear();
     VKUtils::RemoveAllChilds(contentHonor);
 }
 
@@ -152,12 +205,20 @@ void MainCanvasControl::HelpBuffer() {
 
 void MainCanvasControl::ShowOfflinePanel(bool show, int64_t lastTicks, int64_t totalSeconds) {
     if (game().bigMoneyTotalHistroy().IsZero()) return;
+    if (show)
+        openNotice([this, lastTicks, totalSeconds] { openOfflinePanel(lastTicks, totalSeconds); });
+    else
+        panleOffline->setActive(false);
+}
+
+// The question about the clock comes after the panel, as a notice of its own.
+void MainCanvasControl::openOfflinePanel(int64_t lastTicks, int64_t totalSeconds) {
     const DateTime lastTime(lastTicks);
     txtOffline->setText("已获得:<sprite=0>" + amountText(game().bigMoneyOffline));
     txtOfflineTime->setText(fmt::format("上次离线时间:{}<br>累计离线时长:{}", lastTime.ToString("yyyy-M-d HH:mm:ss"),
                                         timeAwayText(totalSeconds)));
     txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", offlineFactor() / 100.0));
-    panleOffline->setActive(show);
+    panleOffline->setActive(true);
     if (lastTime <= Clock::Now()) return;
     MessageBox::ShowAD("检测到你的离线时间异常，是否<color=#b22f31>观看广告</color>修复异常?", [this](MB_Staus answer) {
         if (answer != MB_AD) return;

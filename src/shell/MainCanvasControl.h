@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/Animator.h"
 #include "engine/Text.h"
@@ -18,9 +19,11 @@ public:
     void addUpMessage(const std::string& text) override { listTextUpMessage.push_back(text); }
     void OpenPanelOption();
 
+    // A box asked for while another notice is open waits for it, unless the answer of the box that closed asks for it.
     void Show(int code, const std::string& text, MessageBox::Answer ua) override;
     void onClickCloseTip(MB_Staus code);
 
+    // Toasts show one at a time, each for its whole time, in the order of their achievements.
     void addOwnHonorView(const ConfigHonorItem& honor) override;
     void OnCloseAllHonorPanel();
     void HelpBuffer();
@@ -45,6 +48,14 @@ private:
 
     void bindButtons();
     void showNextTopMessage(float seconds);
+    void showNextToast();
+    // Notices are the message box and the welcome-back panel; they open one after another.
+    bool noticeOpen() const { return objTipBase->isActive() || panleOffline->isActive(); }
+    void openNotice(std::function<void()> open);
+    void showNextNotice();
+    void openOfflinePanel(int64_t lastTicks, int64_t totalSeconds);
+    void showBox(int code, const std::string& text, MessageBox::Answer ua);
+    void keepMessagesClear();
     void payMultipliedOffline();
 
     Node* objTipBase = find("objTipBase");
@@ -61,7 +72,13 @@ private:
     const Template& gameObjectHonorCell = Layouts::named("HonorToast");
     const Template& _topMessage = Layouts::named("TopMoveTip");
 
+    const float _toastsPlace = contentHonor->position.y;
+    const float _pillPlace = btnHonorClose->position.y;
+    const float _topMessagesPlace = _topMessages->position.y;
     MessageBox::Answer _answer;
+    bool _answering = false;
+    std::deque<std::function<void()>> _waitingNotices;
+    std::deque<ConfigHonorItem> _waitingHonors;
     std::deque<std::string> listTextUpMessage;
     float timeUpMessage = 0;
     float timeUpdate = 0;

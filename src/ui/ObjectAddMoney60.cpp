@@ -1,11 +1,14 @@
 #include "ui/ObjectAddMoney60.h"
 
 #include "ui/Game.h"
+#include "ui/ModalDialog.h"
 #include "util/Random.h"
 
 namespace {
 
 constexpr int kScatter = 20;
+// Between the card's top and the point from which the amount rises.
+constexpr float kClearance = 40;
 
 }  // namespace
 
@@ -13,6 +16,17 @@ REGISTER_COMPONENT(ObjectAddMoney60);
 
 void ObjectAddMoney60::onCreate() {
     _animator->onEvent("end", [this] { onEventPlayEnd(); });
+}
+
+// An amount earned as a dialog opens, or while one is open, would be dimmed by it or would cover it: it rises from just
+// above the dialog's card instead, in front of the dimming.
+void ObjectAddMoney60::onStart() {
+    const ModalDialog* dialog = ModalDialog::front();
+    if (!dialog || dialog->holds(node)) return;
+    dialog->dialog().layOut();  // a dialog that opened in this frame has its size only from now
+    const Rect card = dialog->cardBounds();
+    node.moveTo(dialog->dialog());
+    node.setCanvasPosition({card.center().x, card.max.y + kClearance});
 }
 
 void ObjectAddMoney60::play(const HugeInt& value, float speed, float scale) {

@@ -16,6 +16,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onHide() override { node.destroy(); }
     void jump(const HugeInt& value, float speed, std::string_view state);
 

@@ -76,16 +76,36 @@ TEST_F(AchievementsTest, AnEarnedAchievementIsNewUntilTheTabIsLeftAndOnlyItOpens
     EXPECT_FALSE(sees("新!"));
 }
 
-TEST_F(AchievementsTest, ToastsLetFingersThroughPushEachOtherOutAndExpire) {
-    earn(20);
+// Achievements earned in one frame are announced one after another, each for its whole time, in the order in which
+// they were earned; the close-all button takes those that wait as well.
+TEST_F(AchievementsTest, ToastsComeOneAtATimeInOrderEachForItsWholeTime) {
+    std::vector<std::string> earned;
+    for (const auto& [name, honor] : game().mapHonors) {
+        if (std::ssize(earned) == 3) break;
+        if (honor->bOwn) continue;
+        game().addOwnHonor(*honor, false);
+        earned.push_back(honor->configHonorItem->name);
+    }
+    ASSERT_EQ(earned.size(), 3U);
+    const float shown = static_cast<float>(tables().configGame.timeShowHonor);
+    for (const std::string& name : earned) {
+        SCOPED_TRACE(name);
+        wait(0.3);
+        EXPECT_EQ(toasts(), 1);
+        EXPECT_TRUE(sees(name));
+        wait(shown - 0.6);
+        EXPECT_TRUE(sees(name)) << "not pushed out by the next";
+        wait(0.4);
+        EXPECT_FALSE(sees(name));
+    }
+
+    earn(std::ssize(game().mapHonorsOwn) + 5);
     wait(0.3);
-    EXPECT_EQ(toasts(), 2);
-    tap("#HonorToast/txtName");
-    EXPECT_EQ(game().Selfclick, 1);
-    wait(tables().configGame.timeShowHonor - 0.8);
-    EXPECT_EQ(toasts(), 2);
-    wait(1);
+    EXPECT_TRUE(sees("全部"));
+    tap("#btnHonorClose");
+    wait(0.3);
     EXPECT_EQ(toasts(), 0);
+    EXPECT_FALSE(driver->find("#btnHonorClose"));
 }
 
 TEST_F(AchievementsTest, AMilestoneShowsItsPrizesWhileReadyAndPaysThemOnce) {

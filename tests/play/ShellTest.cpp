@@ -129,7 +129,9 @@ TEST_F(ShellTest, AClockSetBackIsRepairedByAnAdvertisement) {
     quit();
     Clock::Advance(-3600);
     launch();
-    run("until 离线时间异常 ; wait 0.3");
+    run("until 离线收益X ; wait 0.3");
+    EXPECT_FALSE(sees("离线时间异常")) << "the question waits for the welcome-back panel";
+    run("tap #offlineOK ; until 离线时间异常 ; wait 0.3");
     EXPECT_GT(game().lastTicks(), Clock::Now().Ticks());
     tap("#tipAD");
     watchAd();
@@ -231,27 +233,66 @@ TEST_F(ShellTest, AScreenThatClosesUnderItsAdvertisementGetsNoAnswer) {
     EXPECT_EQ(game().countLookAD, 1) << "the video itself was watched";
 }
 
-TEST_F(ShellTest, TheMessageBoxKeepsOnlyItsLatestAnswerWhichMayOpenTheNextBox) {
+// Boxes asked for at once open one after another, each with its own answer; the box that an answer opens comes first.
+TEST_F(ShellTest, NoticesOpenOneAtATimeAndEveryAnswerArrives) {
     enterHome();
     std::vector<std::string> answers;
-    MessageBox::ShowOK("甲", [&](MB_Staus) { answers.push_back("first"); });
+    MessageBox::ShowOK("甲", [&](MB_Staus answer) { answers.push_back(fmt::format("first {}", +answer)); });
     MessageBox::ShowOKCancel("乙", [&](MB_Staus answer) {
         answers.push_back(fmt::format("second {}", +answer));
         MessageBox::ShowAD("丙", [&](MB_Staus next) { answers.push_back(fmt::format("third {}", +next)); });
     });
-    run("wait 0.3 ; tap 取消 ; wait 0.3");
-    EXPECT_FALSE(sees("确定"));
-    tap("看广告");
-    EXPECT_THAT(answers, ElementsAre("second 1", "third 2"));
-
-    // An unknown layout is the OK box, and a box without an answer only closes.
     MainCanvasControl::instance->Show(7, "丁", {});
     run("wait 0.3");
+    EXPECT_TRUE(sees("甲"));
+    EXPECT_FALSE(sees("乙"));
+    run("tap 确定 ; wait 0.3");
+    EXPECT_TRUE(sees("乙"));
+    run("tap 取消 ; wait 0.3");
+    EXPECT_TRUE(sees("丙")) << "the answer's box comes before the one that waited";
+    EXPECT_FALSE(sees("丁"));
+    run("tap 看广告 ; wait 0.3");
+    EXPECT_THAT(answers, ElementsAre("first 0", "second 1", "third 2"));
+
+    // An unknown layout is the OK box, and a box without an answer only closes.
+    EXPECT_TRUE(sees("丁"));
     EXPECT_TRUE(sees("确定"));
     EXPECT_FALSE(sees("取消"));
     EXPECT_FALSE(sees("看广告"));
     tap("确定");
     EXPECT_FALSE(sees("丁"));
+}
+
+// The state's notices at loading, and the dialogs that a player opens one over another, are met one at a time.
+TEST_F(ShellTest, OnlyTheFrontDialogIsShownAndTheOthersWaitBehindIt) {
+    enterHome();
+    earnSomething();
+    quit();
+    Files::writeAtomic(Zentavo::SaveFile(), "{broken");
+    launch();
+    run("until save8.json.damaged ; wait 0.3");
+    game().listener().showNotice("挑战模式任务已完成！");
+    run("tap 确定 ; wait 0.3");
+    EXPECT_TRUE(sees("挑战模式任务已完成")) << "the second notice waited for the first";
+    run("tap 确定 ; wait 0.3");
+    EXPECT_FALSE(sees("挑战模式任务已完成"));
+
+    enterHome();
+    const auto inSight = [this](const std::string& target) {
+        try {
+            driver->pointOf(target);
+            return true;
+        } catch (const DriveError&) {
+            return false;
+        }
+    };
+    run("tap #btnShowMenu ; tap #menuAscension ; tap 前往飞升 ; wait 1 ; tap #challenges ; wait 0.5");
+    ASSERT_TRUE(inSight("#gameObjectChallenge/close"));
+    run("tap #gameObjectChallenge/help ; wait 0.5");
+    EXPECT_TRUE(sees("挑战模式说明"));
+    EXPECT_FALSE(inSight("#gameObjectChallenge/close")) << "one close button in sight";
+    run("tap #PanelDescription/close ; wait 0.3");
+    EXPECT_TRUE(inSight("#gameObjectChallenge/close"));
 }
 
 TEST_F(ShellTest, TopMessagesStartOneASecond) {
@@ -291,7 +332,9 @@ TEST_F(ShellTest, OptionsTakeEffectAtOnceAndSurviveARestart) {
     EXPECT_EQ(game().skinMap, 0) << "a skin needs its deed";
 
     game().addRoleItem("云顶豪宅地契", 1, false);
-    tap("#panelOption/close");
+    run("wait 0.3");
+    EXPECT_FALSE(sees("音效")) << "the deed's notice hides the options until it is read";
+    run("tap 确定 ; wait 0.3 ; tap #panelOption/close");
     openOptions();
     tap("#toggleSkin2");
 
