@@ -232,11 +232,14 @@ TEST_F(ExploreTest, TheQuickFillTradesAllOrNothing) {
 TEST_F(ExploreTest, TheQuickFillTakesOnlyWhatFitsAndClaimsNoSuccessWhileASlotIsShort) {
     tables().configUsedTools.maxCount = 30;
     give({{kCopper, 30}, {kIron, 30}, {kSilver, 29}});
-    for (const Lines& order : {Lines{{kSilver, 35}}, Lines{{kTopOre, 1}, {kCopper, 1}}}) {
+    // The first order has the bag trade iron for the one silver that fits, and says so; the second trades nothing.
+    const std::string traded = fmt::format("已用铁矿石X{}兑换银矿石X1，但矿石仍然不足，未能装满订单", rate(kIron));
+    for (const auto& [order, notice] :
+         {std::pair{Lines{{kSilver, 35}}, traded}, {Lines{{kTopOre, 1}, {kCopper, 1}}, "矿石材料不足"}}) {
         openOrder(order);
         press("兑换矿石");
         EXPECT_FALSE(sees("矿石兑换成功"));
-        dismiss("矿石材料不足");
+        dismiss(notice);
         EXPECT_EQ(ores(), (std::vector<int64_t>{30, 30 - rate(kIron), 30}));
         press("#contentIndent/close");
         press("返回");

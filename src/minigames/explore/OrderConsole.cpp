@@ -1,5 +1,9 @@
 #include "minigames/explore/OrderConsole.h"
 
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "minigames/explore/ExchangeManger.h"
 #include "minigames/explore/Voyage.h"
 #include "ui/Game.h"
@@ -86,8 +90,39 @@ void OrderConsole::AutoFullStones() {
         return MessageBox::ShowOK(lowest ? fmt::format("矿石材料不足，需要{}X{}", lowest->name, lowest->countMust)
                                          : "矿石材料不足");
     }
+    const std::map<std::string, int64_t> before = ladderOres();
     planner.exchange();
     FullIndent();
-    // No exchange fills a slot that asks for the top ore, or for more than a stack holds.
-    MessageBox::ShowOK(oresAreFull() ? "矿石兑换成功" : "矿石材料不足");
+    // No exchange fills a slot that asks for the top ore, or for more than a stack holds. The bag may still have
+    // changed, and then the player is told how.
+    if (oresAreFull()) return MessageBox::ShowOK("矿石兑换成功");
+    const std::string trades = tradesSince(before);
+    MessageBox::ShowOK(trades.empty() ? "矿石材料不足" : trades + "，但矿石仍然不足，未能装满订单");
+}
+
+std::map<std::string, int64_t> OrderConsole::ladderOres() {
+    std::map<std::string, int64_t> held;
+    for (const ConfigOreExchange& rung : tables().configOres.treesExchange) {
+        held[rung.name] = amountInBag(rung.name);
+        held[rung.name_target] = amountInBag(rung.name_target);
+    }
+    return held;
+}
+
+// In ladder order, lowest ore first: "已用铜矿石X20兑换铁矿石X2".
+std::string OrderConsole::tradesSince(const std::map<std::string, int64_t>& before) {
+    std::vector<std::string> spent, gained;
+    std::set<std::string> seen;
+    auto compare = [&](const std::string& ore) {
+        if (!seen.insert(ore).second) return;
+        const int64_t change = saturatingSub(amountInBag(ore), before.at(ore));
+        if (change < 0) spent.push_back(fmt::format("{}X{}", ore, -change));
+        if (change > 0) gained.push_back(fmt::format("{}X{}", ore, change));
+    };
+    for (const ConfigOreExchange& rung : tables().configOres.treesExchange) {
+        compare(rung.name);
+        compare(rung.name_target);
+    }
+    if (gained.empty()) return "";
+    return fmt::format("已用{}兑换{}", fmt::join(spent, "、"), fmt::join(gained, "、"));
 }

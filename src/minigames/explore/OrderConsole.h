@@ -1,6 +1,8 @@
 // The order panel: the slots that the player loads, what the voyage would earn, and the quick fill.
 #pragma once
 
+#include <map>
+
 #include "engine/Animator.h"
 #include "minigames/explore/ExploreCells.h"
 
@@ -23,6 +25,9 @@ private:
     void calculateIndent();
     void showForecast(const ConfigGameExploreShip& ship, const ConfigGameExploreSpace& space);
     bool oresAreFull() const { return _cargo.isLoaded(false); }
+    // The bag's ores of the exchange ladder, and what was given and got for them since.
+    static std::map<std::string, int64_t> ladderOres();
+    static std::string tradesSince(const std::map<std::string, int64_t>& before);
 
     std::vector<PerfabIndentItem*> IndentItem = findComponents<PerfabIndentItem>("slot");
     DestinationPicture* _planet = findComponent<DestinationPicture>("planet");
