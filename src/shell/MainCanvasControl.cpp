@@ -36,6 +36,12 @@ int64_t offlineFactor() {
     return tables().configGame.offlineADDouble * 100 + game().sumEvolution(emEvolution::EP_ADOffline);
 }
 
+// What the advertisement would add. Nothing earned while away (a player who only tapped, a clock set back) makes it
+// nothing, and an advertisement for nothing is not offered: it would still use up one of the day's advertisements.
+HugeInt offlineBonus() {
+    return game().bigMoneyOffline * offlineFactor() / 100;
+}
+
 // The timer's format drops whole days, which would make a week away look like minutes.
 std::string timeAwayText(int64_t seconds) {
     const int64_t days = seconds / Zentavo::kSecondsPerDay;
@@ -218,6 +224,7 @@ void MainCanvasControl::openOfflinePanel(int64_t lastTicks, int64_t totalSeconds
     txtOfflineTime->setText(fmt::format("上次离线时间:{}<br>累计离线时长:{}", lastTime.ToString("yyyy-M-d HH:mm:ss"),
                                         timeAwayText(totalSeconds)));
     txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", offlineFactor() / 100.0));
+    offlineAD->setActive(offlineBonus() > 0);
     panleOffline->setActive(true);
     if (lastTime <= Clock::Now()) return;
     MessageBox::ShowAD("检测到你的离线时间异常，是否<color=#b22f31>观看广告</color>修复异常?", [this](MB_Staus answer) {
@@ -235,6 +242,7 @@ void MainCanvasControl::OnClickOffline(int code) {
         playEffect("bye");
         return panleOffline->setActive(false);
     }
+    if (offlineBonus() <= 0) return;
     playEffect("Offline");
     ADManager::Instance().playOfflineAD(guarded([this](int result) {
         if (result == ADManager::kRewarded) payMultipliedOffline();
@@ -244,7 +252,7 @@ void MainCanvasControl::OnClickOffline(int code) {
 // It comes on top of what the time away has paid already.
 void MainCanvasControl::payMultipliedOffline() {
     panleOffline->setActive(false);
-    const HugeInt amount = game().bigMoneyOffline * offlineFactor() / 100;
+    const HugeInt amount = offlineBonus();
     game().addMoney(amount);
     addUpMessage("获得离线收益:" + amountText(amount));
 }

@@ -66,6 +66,7 @@ private:
     Node* particleSystemBuffer = find("particleSystemBuffer");
     Node* _topMessages = find("topMessages");
     Node* panleOffline = find("panleOffline");
+    Node* offlineAD = find("offlineAD");
     Text* txtOffline = find<Text>("txtOffline");
     Text* txtOfflineTime = find<Text>("txtOfflineTime");
     Text* txtOfflineDouble = find<Text>("txtOfflineDouble");

@@ -123,6 +123,20 @@ TEST_F(ShellTest, HoursAwayArePaidAndTheAdvertisementPaysThemAgain) {
     run("until 累计离线时长:02天:00小时:05分钟");
 }
 
+// Money from taps alone brings the panel back, with nothing earned while away: no advertisement is offered for that.
+TEST_F(ShellTest, NothingEarnedAwayIsShownWithoutAnAdvertisementToMultiplyIt) {
+    enterHome();
+    game().addMoney(1000);
+    quit();
+    Clock::Advance(3600);
+    launch();
+    run("until 累计离线时长:01小时 ; wait 0.3");
+    EXPECT_TRUE(sees("已获得:0"));
+    EXPECT_FALSE(driver->find("#offlineAD"));
+    tap("#offlineOK");
+    EXPECT_FALSE(sees("累计离线时长"));
+}
+
 TEST_F(ShellTest, AClockSetBackIsRepairedByAnAdvertisement) {
     enterHome();
     earnSomething();
