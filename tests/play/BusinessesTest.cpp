@@ -57,6 +57,12 @@ TEST_F(BusinessesTest, AUnitLimitHoldsTheQuantityAtOneAndEndsTheBuying) {
     for (int i = 0; i < 12; ++i) tap(part(0, "btnBuy"));
     EXPECT_EQ(game().totalHouseCount, 11);
     EXPECT_FALSE(usable(part(0, "btnBuy")));
+    // Every row, also that of a business with no unit, names the challenge's limit rather than a full business.
+    give(house(1).UnLockPrice());
+    EXPECT_EQ(label(1, "btnBuy/label"), "已达上限");
+    EXPECT_EQ(label(1, "priceTitle"), "挑战店铺总数");
+    tap("#leave");
+    EXPECT_EQ(label(1, "btnBuy/label"), "挑战店铺总数\n已达上限");
 }
 
 TEST_F(BusinessesTest, AFullBusinessSaysSoInsteadOfNamingAPrice) {

@@ -17,7 +17,9 @@ BusinessRow::Standing BusinessRow::standing() const {
 BusinessRow::Offer BusinessRow::offer() const {
     RoleHouseObject& house = *roleHouseObject;
     if (!house.active) return {"解锁:", standing() == Standing::Next ? inRed(amountText(house.UnLockPrice())) : ""};
-    if (house.houseDataGame.room() <= 0) return {"店铺数量", "已达上限"};
+    // Under a challenge's limit on all units together, a business with none can be out of room too: the limit is the
+    // challenge's, not this business's.
+    if (house.houseDataGame.room() <= 0) return {game().hasUnitLimit() ? "挑战店铺总数" : "店铺数量", "已达上限"};
     const bool canBuy = game().canBuyHouse(house);
     const bool buysMost = game().buyBaseNubers > RoleHouseObject::kLargestFixedStep;
     const std::string price = amountText(house.price);
