@@ -130,7 +130,7 @@ TEST_F(LaterSave, AChallengeIsGivenUpAndWonWhileTheWeekOldGameWaits) {
         press("#btnChallenge");
         press(way);
         if (sees("确定要放弃挑战")) press("确定");
-        if (sees("离线收益X")) press("#offlineOK");
+        if (sees("累计离线时长")) press("#offlineOK");
     };
 
     enter();

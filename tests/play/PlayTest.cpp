@@ -30,7 +30,7 @@ void PlayTest::enterHome() {
     if (sees("同意")) tap("同意");
     if (sees("开始游戏")) tap("开始游戏");
     run("until 主页 ; wait 0.3");
-    if (sees("离线收益X")) tap("#offlineOK");
+    if (sees("累计离线时长")) tap("#offlineOK");
 }
 
 void PlayTest::watchAd() {
@@ -48,7 +48,7 @@ void PlayTest::switchChallenge(enChallengeMode mode) {
     ASSERT_TRUE(game().NewChallengeSave(mode));
     HomeCanvasMgr::Instance->refreshAfterStateChange();
     wait(0.3);
-    if (sees("离线收益X")) tap("#offlineOK");
+    if (sees("累计离线时长")) tap("#offlineOK");
 }
 
 void PlayTest::openOptions() {

@@ -143,7 +143,7 @@ TEST_F(ShellTest, AClockSetBackIsRepairedByAnAdvertisement) {
     quit();
     Clock::Advance(-3600);
     launch();
-    run("until 离线收益X ; wait 0.3");
+    run("until 累计离线时长 ; wait 0.3");
     EXPECT_FALSE(sees("离线时间异常")) << "the question waits for the welcome-back panel";
     run("tap #offlineOK ; until 离线时间异常 ; wait 0.3");
     EXPECT_GT(game().lastTicks(), Clock::Now().Ticks());
