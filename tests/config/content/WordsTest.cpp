@@ -16,7 +16,7 @@ struct Term {
     std::vector<std::string> never;
 };
 
-// Names that the code asks for or that saves hold; they keep their old spelling.
+// Help pages that the code asks for, and an achievement and a technology that saves keep by name.
 const std::vector<std::string> keptNames = {"量子真空贩卖机游戏说明", "急速躲避游戏说明", "第一颗豆子", "给豆子唱歌"};
 
 std::string readFile(const std::filesystem::path& path) {
