@@ -1,5 +1,5 @@
-// What every screen costs on a late save, drawn in software at 540x960. All times are milliseconds: `open` is the
-// slowest frame while the screen opens, `logic` a frame before drawing, and `frame` one with its drawing.
+// What every screen costs on a late save, drawn in software at 540x960 and at 1080x1920. All times are milliseconds:
+// `open` is the slowest frame while the screen opens, `logic` a frame before drawing, and `frame` one with its drawing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Window.h"
+#include "floor/CopyAndShow.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "sim/Simulation.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr double kLateDays = 100;
 constexpr int kOpeningFrames = 30;
 constexpr int kMeasuredFrames = 600;
+
+struct Size {
+    int width;
+    int height;
+};
+
+constexpr Size kSizes[] = {{540, 960}, {1080, 1920}};
 
 struct Screen {
     const char* name;
@@ -107,11 +115,16 @@ double openingTime(Driver& driver, const std::string& door) {
     return slowest;
 }
 
-void measureScreen(benchmark::State& state, const Screen& screen) {
+// On the home screen with the offline earnings taken and nothing tapped since.
+void reachHome(Driver& driver) {
+    driver.run("until 离线收益X ; wait 0.3 ; tap #offlineOK ; wait 10");
+}
+
+void measureScreen(benchmark::State& state, const Screen& screen, Size size) {
     const TempDir folder;
     useLateSave(folder);
-    Driver driver;
-    driver.run("until 离线收益X ; wait 0.3 ; tap #offlineOK ; wait 10");
+    Driver driver(size.width, size.height);
+    reachHome(driver);
     driver.run(screen.approach);
     driver.wait(0.5);
     driver.draw();
@@ -145,7 +158,7 @@ void minimised(benchmark::State& state) {
     const TempDir folder;
     useLateSave(folder);
     Driver driver;
-    driver.run("until 离线收益X ; wait 0.3 ; tap #offlineOK ; wait 10");
+    reachHome(driver);
     for (auto _ : state) {
         double milliseconds = 0;
         for (int i = 0; i < kSeconds * Window::kUnseenFramesPerSecond; ++i) {
@@ -156,11 +169,46 @@ void minimised(benchmark::State& state) {
 }
 BENCHMARK(minimised)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The home screen left alone, its animations running, beside the least that showing a frame can cost: copying one
+// picture of the whole window. Both are timed in turn, frame by frame, so that the machine's load falls on both alike.
+// `ratio` is the idle frame's median over the copy's.
+void idleHome(benchmark::State& state, Size size) {
+    const TempDir folder;
+    useLateSave(folder);
+    Driver driver(size.width, size.height);
+    reachHome(driver);
+    driver.draw();
+    CopyAndShow bare(CopyAndShow::offscreen(size.width, size.height));
+    std::vector<double> idle, copy;
+    for (auto _ : state) {
+        idle.push_back(millisecondsOf([&] {
+            driver.frame();
+            driver.draw();
+        }));
+        copy.push_back(millisecondsOf([&] { bare.frame(); }));
+    }
+    state.counters["frame"] = percentile(idle, 50);
+    state.counters["copy"] = percentile(copy, 50);
+    state.counters["ratio"] = percentile(idle, 50) / percentile(copy, 50);
+}
+
+std::string sized(const std::string& name, Size size) {
+    return name + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
 [[maybe_unused]] const bool registered = [] {
-    for (const Screen& screen : kScreens) {
-        benchmark::RegisterBenchmark((std::string("screen/") + screen.name).c_str(), measureScreen, screen)
+    for (const Size size : kSizes) {
+        benchmark::RegisterBenchmark(sized("idle_home", size).c_str(), idleHome, size)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kMeasuredFrames);
+    }
+    for (const Screen& screen : kScreens) {
+        for (const Size size : kSizes) {
+            benchmark::RegisterBenchmark(sized(std::string("screen/") + screen.name, size).c_str(), measureScreen,
+                                         screen, size)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kMeasuredFrames);
+        }
     }
     return true;
 }();
