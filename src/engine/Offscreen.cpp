@@ -20,8 +20,26 @@ Offscreen::~Offscreen() {
     SDL_FreeSurface(_surface);
 }
 
-void Offscreen::draw(Stage& stage) {
-    stage.draw(*_painter);
+bool Offscreen::draw(Stage& stage) {
+    return stage.draw(*_painter);
+}
+
+void Offscreen::redrawAll() {
+    _painter->redrawAll();
+}
+
+const std::vector<PixelRect>& Offscreen::redrawn() const {
+    return _painter->redrawn();
+}
+
+std::vector<uint32_t> Offscreen::picture() const {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(_surface->w) * _surface->h);
+    for (int y = 0; y < _surface->h; ++y) {
+        const auto* row = static_cast<const uint32_t*>(_surface->pixels) + y * _surface->pitch / 4;
+        pixels.insert(pixels.end(), row, row + _surface->w);
+    }
+    return pixels;
 }
 
 Color Offscreen::pixel(int x, int y) const {

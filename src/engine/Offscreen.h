@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -17,8 +19,13 @@ public:
     Offscreen(int width, int height);
     ~Offscreen();
 
-    void draw(Stage& stage);
+    // As in a window: false when the picture stayed the same.
+    bool draw(Stage& stage);
+    // The next draw starts from nothing, as after a window lost its picture.
+    void redrawAll();
+    const std::vector<PixelRect>& redrawn() const;
     Color pixel(int x, int y) const;
+    std::vector<uint32_t> picture() const;
     bool savePng(const std::string& file) const;
 
 private:

@@ -15,6 +15,8 @@ constexpr int kMaxTextureSide = 4096;
 constexpr int kBand = 4;
 // A see-through fill of at least this many pixels is copied from a plain picture when drawing in software.
 constexpr int kLeastCopiedFill = 64 * 64;
+// What shows where nothing is drawn.
+constexpr SDL_Color kBackdrop{22, 19, 31, 255};
 
 SDL_Rect snapped(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f)); };
@@ -27,9 +29,20 @@ int pixelsFor(float length) {
     return static_cast<int>(std::clamp<float>(length + 0.5f, 1, kMaxTextureSide));
 }
 
-SDL_Color toSdl(Color color) {
-    const uint32_t packed = color.packed();
+SDL_Color unpacked(uint32_t packed) {
     return {Uint8(packed >> 16), Uint8(packed >> 8), Uint8(packed), Uint8(packed >> 24)};
+}
+
+SDL_Color toSdl(Color color) {
+    return unpacked(color.packed());
+}
+
+PixelRect toPixels(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
 uint64_t joined(uint32_t high, uint32_t low) {
@@ -55,15 +68,40 @@ void Painter::beginFrame(const Transform& toScreen, Vec2 screenSize) {
     ++_frame;
     _screenScale = toScreen.xAxis.x;
     _state = {toScreen, {{}, screenSize}};
-    _appliedClip = {};
+    const PixelRect screen = toPixels(snapped(_state.clip));
+    if (!(screen == _screenRect)) _whole = true;
+    _screenRect = screen;
+    _drawing.clear();
+    if (_software) return;
+    _issuedClip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 22, 19, 31, 255);
+    SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(_renderer);
 }
 
-void Painter::endFrame() {
+bool Painter::endFrame() {
+    const bool changed = !_software || (redraw(), !_redrawn.empty());
     SDL_RenderFlush(_renderer);
+    if (_software) std::swap(_shown, _drawing);
     evict();
+    return changed;
+}
+
+// Each changed part is drawn from the backdrop up, with every call that reaches into it.
+void Painter::redraw() {
+    _redrawn = _whole ? std::vector{_screenRect} : changedAreas(_shown, _drawing, _screenRect);
+    _whole = false;
+    for (const PixelRect& area : _redrawn) {
+        setClip(area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        const SDL_Rect whole = toSdl(area);
+        SDL_RenderFillRect(_renderer, &whole);
+        for (size_t index = 0; index < _drawing.size(); ++index) {
+            if (_drawing.reach(index).overlaps(area))
+                issue(_drawing[index], _drawing[index].clip.intersection(area), _drawing);
+        }
+    }
 }
 
 void Painter::evict() {
@@ -85,11 +123,66 @@ void Painter::clip(const Rect& rect) {
     _state.clip = _state.clip.intersection(_state.transform.bounds(rect));
 }
 
-void Painter::applyClip() {
-    if (_state.clip.min == _appliedClip.min && _state.clip.max == _appliedClip.max) return;
-    _appliedClip = _state.clip;
-    const SDL_Rect clip = snapped(_appliedClip);
-    SDL_RenderSetClipRect(_renderer, &clip);
+void Painter::setClip(const PixelRect& clip) {
+    if (_issuedClip == clip) return;
+    _issuedClip = clip;
+    const SDL_Rect rect = toSdl(clip);
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+// In software the call waits for the end of the frame; with a graphics device it is drawn now.
+void Painter::record(const DrawCall& call, const Texture* texture) {
+    if (!_software) return issue(call, call.clip, _drawing);
+    _drawing.add(call, texture ? texture->handle : nullptr);
+}
+
+// The part of the target inside the clip, drawn from the matching part of the source along the side that is not
+// stretched, and from the whole run along the other.
+void Painter::cutToClip(const DrawCall& call, const PixelRect& clip, SDL_Rect& from, SDL_Rect& to) {
+    const PixelRect cut = call.to.intersection(clip);
+    if (call.from.w == call.to.w) {
+        from.x += cut.x - call.to.x;
+        from.w = cut.w;
+    }
+    if (call.from.h == call.to.h) {
+        from.y += cut.y - call.to.y;
+        from.h = cut.h;
+    }
+    to = toSdl(cut);
+}
+
+void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList& list) {
+    setClip(clip);
+    const SDL_Color color = unpacked(call.color);
+    const SDL_BlendMode blend = call.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    SDL_Rect from = toSdl(call.from), to = toSdl(call.to);
+    if (call.stretchesEvenly) cutToClip(call, clip, from, to);
+    if (call.kind == DrawCall::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(_renderer, &to);
+        return;
+    }
+    SDL_SetTextureColorMod(call.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(call.texture, color.a);
+    SDL_SetTextureBlendMode(call.texture, blend);
+    switch (call.kind) {
+        case DrawCall::Kind::Copy: SDL_RenderCopy(_renderer, call.texture, &from, &to); break;
+        case DrawCall::Kind::Turned:
+            SDL_RenderCopyEx(_renderer, call.texture, &from, &to, call.angle, nullptr,
+                             call.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            break;
+        case DrawCall::Kind::Mesh: {
+            std::vector<SDL_Vertex> vertices;
+            vertices.reserve(call.points);
+            for (const MeshPoint* point = list.points(call); point != list.points(call) + call.points; ++point) {
+                vertices.push_back({{point->x, point->y}, unpacked(point->color), {point->u, point->v}});
+            }
+            SDL_RenderGeometry(_renderer, call.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+            break;
+        }
+        case DrawCall::Kind::Fill: break;
+    }
 }
 
 // Resolutions go in steps of the square root of two, so that a zoom does not prepare everything anew in every frame.
@@ -151,18 +244,25 @@ const Texture& Painter::shapeTexture(const Shape& shape, int width, int height, 
     return cached(key, [&] { return shape.paint(width, height, color); });
 }
 
-void Painter::prepare(const Texture& texture, Color tint) {
-    const SDL_Color color = toSdl(tint.faded(_state.opacity));
-    const bool covers = texture.opaque && color.a == 255 && _state.transform.isAxisAligned();
-    SDL_SetTextureColorMod(texture.handle.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture.handle.get(), color.a);
-    SDL_SetTextureBlendMode(texture.handle.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    applyClip();
+DrawCall Painter::tinted(DrawCall::Kind kind, const Texture& texture, Color tint) const {
+    const uint32_t color = tint.faded(_state.opacity).packed();
+    const bool covers = texture.opaque && color >> 24 == 255 && _state.transform.isAxisAligned();
+    DrawCall call = plainCall(kind, color);
+    call.blends = !covers;
+    call.texture = texture.handle.get();
+    return call;
 }
 
-void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint) {
+DrawCall Painter::plainCall(DrawCall::Kind kind, uint32_t color) const {
+    DrawCall call;
+    call.kind = kind;
+    call.color = color;
+    call.clip = toPixels(snapped(_state.clip));
+    return call;
+}
+
+void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, bool even) {
     if (!texture.handle || rect.empty() || source.empty() || !isVisible(rect)) return;
-    prepare(texture, tint);
     const Transform& transform = _state.transform;
     const SDL_Rect from = snapped(source);
     if (transform.isAxisAligned() && transform.xAxis.x > 0 && transform.yAxis.y < 0) {
@@ -173,14 +273,21 @@ void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect,
             to.w = from.w;
             to.h = from.h;
         }
-        SDL_RenderCopy(_renderer, texture.handle.get(), &from, &to);
-        return;
+        DrawCall call = tinted(DrawCall::Kind::Copy, texture, tint);
+        call.from = toPixels(from);
+        call.to = toPixels(to);
+        call.stretchesEvenly = even && _software && (from.w == to.w || from.h == to.h);
+        return record(call, &texture);
     }
     const Vec2 size = rect.size() * Vec2{transform.xAxis.length(), transform.yAxis.length()};
     const SDL_Rect to = snapped(Rect::around(transform(rect.center()), size));
     if (to.w < 1 || to.h < 1) return;
-    SDL_RenderCopyEx(_renderer, texture.handle.get(), &from, &to, transform.xAxis.angle(), nullptr,
-                     transform.determinant() > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    DrawCall call = tinted(DrawCall::Kind::Turned, texture, tint);
+    call.from = toPixels(from);
+    call.to = toPixels(to);
+    call.angle = transform.xAxis.angle();
+    call.flipped = transform.determinant() > 0;
+    record(call, &texture);
 }
 
 void Painter::fill(const Rect& rect, Color color) {
@@ -191,10 +298,11 @@ void Painter::fill(const Rect& rect, Color color) {
     if (_software && paint.a < 255 && int64_t{area.w} * area.h >= kLeastCopiedFill) {
         return fillByCopy(_state.transform.bounds(rect), color.faded(_state.opacity).packed());
     }
-    applyClip();
-    SDL_SetRenderDrawBlendMode(_renderer, paint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, paint.r, paint.g, paint.b, paint.a);
-    if (area.w > 0 && area.h > 0) SDL_RenderFillRect(_renderer, &area);
+    if (area.w <= 0 || area.h <= 0) return;
+    DrawCall call = plainCall(DrawCall::Kind::Fill, color.faded(_state.opacity).packed());
+    call.blends = paint.a != 255;
+    call.to = toPixels(area);
+    record(call);
 }
 
 // SDL's software renderer blends a fill one pixel at a time, several times slower than it copies an opaque picture at
@@ -208,13 +316,13 @@ void Painter::fillByCopy(const Rect& area, uint32_t argb) {
     const Texture& plain =
         cached({1, joined(width, height), rgb}, [&] { return Bitmap(width, height, rgb | 0xFF000000); });
     if (!plain.handle) return;
-    SDL_SetTextureColorMod(plain.handle.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(plain.handle.get(), static_cast<Uint8>(argb >> 24));
-    SDL_SetTextureBlendMode(plain.handle.get(), SDL_BLENDMODE_BLEND);
-    applyClip();
-    const SDL_Rect from{0, 0, std::min(visible.w, plain.width), std::min(visible.h, plain.height)};
-    const SDL_Rect to{visible.x, visible.y, from.w, from.h};
-    SDL_RenderCopy(_renderer, plain.handle.get(), &from, &to);
+    const PixelRect from{0, 0, std::min(visible.w, plain.width), std::min(visible.h, plain.height)};
+    DrawCall call = plainCall(DrawCall::Kind::Copy, (argb & 0xFF000000) | 0xFFFFFF);
+    call.blends = true;
+    call.texture = plain.handle.get();
+    call.from = from;
+    call.to = {visible.x, visible.y, from.w, from.h};
+    record(call, &plain);
 }
 
 void Painter::drawTexture(const Texture& texture, const Rect& rect, Color tint) {
@@ -223,11 +331,11 @@ void Painter::drawTexture(const Texture& texture, const Rect& rect, Color tint) 
 
 void Painter::drawSliced(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target,
                          Color tint) {
-    drawSlices(texture, source, rect, target, tint, nullptr);
+    drawSlices(texture, source, rect, target, tint, nullptr, false);
 }
 
 void Painter::drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target,
-                         Color tint, const Color* centerFill) {
+                         Color tint, const Color* centerFill, bool evenBands) {
     const Vec2 size = texture.whole().max;
     const float fromX[] = {0, source.left, size.x - source.right, size.x};
     const float fromY[] = {0, source.top, size.y - source.bottom, size.y};
@@ -239,7 +347,9 @@ void Painter::drawSlices(const Texture& texture, const Insets& source, const Rec
             if (centerFill && row == 1 && column == 1) {
                 fill(to, *centerFill);
             } else {
-                copy(texture, {{fromX[column], fromY[row]}, {fromX[column + 1], fromY[row + 1]}}, to, tint);
+                const bool band = row == 1 || column == 1;
+                copy(texture, {{fromX[column], fromY[row]}, {fromX[column + 1], fromY[row + 1]}}, to, tint,
+                     evenBands && band);
             }
         }
     }
@@ -247,21 +357,24 @@ void Painter::drawSlices(const Texture& texture, const Insets& source, const Rec
 
 void Painter::drawRadial(const Texture& texture, const Rect& rect, float share, Color tint) {
     if (!texture.handle || !isVisible(rect)) return;
-    prepare(texture, Color{});
-    const SDL_Color color = toSdl(tint.faded(_state.opacity));
+    const uint32_t color = tint.faded(_state.opacity).packed();
     const auto vertex = [&](Vec2 offset) {
         const Vec2 point = _state.transform(rect.center() + offset * rect.size() / 2);
-        return SDL_Vertex{{point.x, point.y}, color, {(1 + offset.x) / 2, (1 - offset.y) / 2}};
+        return MeshPoint{point.x, point.y, color, (1 + offset.x) / 2, (1 - offset.y) / 2};
     };
     const auto edge = [&](float degrees) {
         const Vec2 direction = Vec2::fromAngle(90 - degrees);
         return vertex(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    std::vector<SDL_Vertex> fan;
+    std::vector<MeshPoint> fan;
     for (float from = 0; from < share * 360; from += 45) {
         fan.insert(fan.end(), {vertex({}), edge(from), edge(std::min(from + 45, share * 360))});
     }
-    SDL_RenderGeometry(_renderer, texture.handle.get(), fan.data(), static_cast<int>(fan.size()), nullptr, 0);
+    const DrawCall call = tinted(DrawCall::Kind::Mesh, texture, Color{});
+    if (_software) return _drawing.addMesh(call, fan, texture.handle);
+    _immediate.clear();
+    _immediate.addMesh(call, fan, texture.handle);
+    if (_immediate.size() == 1) issue(_immediate[0], call.clip, _immediate);
 }
 
 // Only the corners are painted; the stretch between them is one band, so a bar that grows needs no new texture.
@@ -285,5 +398,5 @@ void Painter::drawShape(const Shape& shape, const Rect& rect, Color color) {
                         source.left / resolution};
     const bool centerIsUniform = width < fullWidth && height < fullHeight;
     drawSlices(shapeTexture(exact, width, height, color), source, rect, target, Color{},
-               centerIsUniform ? &color : nullptr);
+               centerIsUniform ? &color : nullptr, true);
 }

@@ -1,14 +1,19 @@
 // Draws through an SDL renderer. Pictures are scaled once to the size at which they appear and kept as textures, so
-// they are smooth and most draws are plain copies, also without a graphics card.
+// they are smooth and most draws are plain copies, also without a graphics card. There, a frame is first written down
+// and then only the parts of the screen in which it differs from the last one are drawn.
 #pragma once
 
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Shape.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct Sprite;
@@ -50,7 +55,12 @@ public:
     explicit Painter(SDL_Renderer* renderer);
 
     void beginFrame(const Transform& toScreen, Vec2 screenSize);
-    void endFrame();
+    // False when the frame is the same as the last, so that it need not be shown again.
+    bool endFrame();
+    // The next frame is drawn whole, as when what was on the screen has been lost.
+    void redrawAll() { _whole = true; }
+    // The pixels that the last frame drew again, in software; with a graphics device, each frame draws all of them.
+    const std::vector<PixelRect>& redrawn() const { return _redrawn; }
 
     void clip(const Rect& rect);
     bool isVisible(const Rect& rect) const { return _state.transform.bounds(rect).overlaps(_state.clip); }
@@ -80,19 +90,30 @@ private:
     const Texture& cached(const Key& key, Make make);
     const Texture& shapeTexture(const Shape& inPixels, int width, int height, Color color);
     void drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target, Color tint,
-                    const Color* centerFill);
-    void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint);
+                    const Color* centerFill, bool evenBands);
+    void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, bool even = false);
     void fill(const Rect& rect, Color color);
     void fillByCopy(const Rect& area, uint32_t argb);
-    void prepare(const Texture& texture, Color tint);
-    void applyClip();
+    DrawCall plainCall(DrawCall::Kind kind, uint32_t color) const;
+    DrawCall tinted(DrawCall::Kind kind, const Texture& texture, Color tint) const;
+    void record(const DrawCall& call, const Texture* texture = nullptr);
+    static void cutToClip(const DrawCall& call, const PixelRect& clip, SDL_Rect& from, SDL_Rect& to);
+    void issue(const DrawCall& call, const PixelRect& clip, const DrawList& list);
+    void setClip(const PixelRect& clip);
+    void redraw();
     void evict();
 
     SDL_Renderer* _renderer;
     bool _software = false;
     State _state;
     float _screenScale = 1;
-    Rect _appliedClip;
+    PixelRect _screenRect;
+    std::optional<PixelRect> _issuedClip;
+    DrawList _drawing;
+    DrawList _shown;
+    DrawList _immediate;  // a mesh drawn at once, with a graphics device
+    std::vector<PixelRect> _redrawn;
+    bool _whole = true;
     std::map<Key, Cached> _textures;
     size_t _cachedPixels = 0;
     int _frame = 0;

@@ -59,10 +59,10 @@ void Stage::step(float seconds) {
     _canvas.layOut();
 }
 
-void Stage::draw(Painter& painter) {
+bool Stage::draw(Painter& painter) {
     painter.beginFrame(_toScreen, _screen);
     _canvas.drawTree(painter, {});
-    painter.endFrame();
+    return painter.endFrame();
 }
 
 void Stage::changeScene() {

@@ -31,7 +31,8 @@ public:
     const Transform& toScreen() const { return _toScreen; }
 
     void step(float seconds);
-    void draw(Painter& painter);
+    // False when the frame is the same as the last one drawn, and need not be shown.
+    bool draw(Painter& painter);
 
     void setAppPaused(bool paused);
     void requestQuit() { _quitRequested = true; }

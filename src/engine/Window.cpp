@@ -52,6 +52,12 @@ void avoidEmulatedGraphics() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// After these the window shows what it is given next in full, which may then be the same frame as before.
+bool losesPicture(Uint8 windowEvent) {
+    return windowEvent == SDL_WINDOWEVENT_EXPOSED || windowEvent == SDL_WINDOWEVENT_SHOWN ||
+           windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 }  // namespace
 
 // SDL turns SIGINT and SIGTERM into its quit event.
@@ -113,10 +119,7 @@ void Window::run(Stage& stage) {
         previous = now;
 
         const bool seen = !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-        if (seen) {
-            stage.draw(*_painter);
-            SDL_RenderPresent(_renderer);
-        }
+        if (seen && stage.draw(*_painter)) SDL_RenderPresent(_renderer);
         deadline = std::max(deadline + (seen ? kFrame : kUnseenFrame), SteadyClock::now());
         std::this_thread::sleep_until(deadline);
     }
@@ -144,6 +147,7 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
         case SDL_APP_DIDENTERFOREGROUND: return stage.setAppPaused(false);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouches();
+            if (losesPicture(event.window.event)) _painter->redrawAll();
             return;
         case SDL_FINGERDOWN: return input.press(finger(), touchPoint());
         case SDL_FINGERMOTION: return input.move(finger(), touchPoint());

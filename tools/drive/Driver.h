@@ -40,6 +40,7 @@ public:
     // It never touches what quits the game, nor what it is told to spare.
     void monkey(int actions, bool (*spared)(const Node&) = nullptr);
     void draw() { _screen.draw(stage()); }
+    Offscreen& screen() { return _screen; }
 
     // One finger at a time, for steering and for pinches. They take effect in the next frame.
     void press(Vec2 point, int finger = 0) { stage().input().press(finger, flipped(point)); }

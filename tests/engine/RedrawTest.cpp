@@ -1,0 +1,125 @@
+// Drawing in software again only where a frame differs from the last: what a change marks, and that the picture is
+// the one a whole redraw gives.
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "support/StageTest.h"
+
+namespace {
+
+class RedrawTest : public StageTest {
+protected:
+    void SetUp() override {
+        stage.fitScreen({540, 960});
+        show(R"(<image inset="0" color="#262A55"/>
+                <image name="mover" left="40" top="40" w="200" h="120" color="red" radius="30"/>
+                <image name="still" right="40" bottom="40" w="200" h="200" color="#F7BE35" radius="40" lip="10"/>
+                <image name="cover" left="300" top="300" w="300" h="300" color="#FFFFFF80"/>
+                <text name="label" left="40" top="700" w="400" h="80" size="40" text="夜市"/>)");
+        screen.draw(stage);
+    }
+
+    PixelRect pixelsOf(const std::string& name) {
+        const Rect bounds = stage.toScreen().bounds(find(name)->canvasBounds());
+        const auto x = static_cast<int>(std::floor(bounds.min.x)), y = static_cast<int>(std::floor(bounds.min.y));
+        return {x, y, static_cast<int>(std::ceil(bounds.max.x)) - x, static_cast<int>(std::ceil(bounds.max.y)) - y};
+    }
+
+    // A rectangle may be split across two areas; each of its pixels must lie in one.
+    bool redrawnCovers(const PixelRect& rect) {
+        for (int y = rect.y; y < rect.y + rect.h; y += 3) {
+            for (int x = rect.x; x < rect.x + rect.w; x += 3) {
+                if (std::ranges::none_of(screen.redrawn(), [&](const PixelRect& a) {
+                        return a.contains({x, y, 1, 1});
+                    }))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool redrawnTouches(const PixelRect& rect) {
+        return std::ranges::any_of(screen.redrawn(), [&](const PixelRect& area) { return area.overlaps(rect); });
+    }
+
+    // Draws the frame as it comes, then again from nothing, and compares the two pictures.
+    void expectSameAsWhole() {
+        const std::vector<uint32_t> incremental = screen.picture();
+        screen.redrawAll();
+        screen.draw(stage);
+        EXPECT_EQ(incremental, screen.picture());
+    }
+};
+
+TEST_F(RedrawTest, AChangeRedrawsItsOldAndNewPlaceAndNothingElse) {
+    struct Case {
+        const char* change;
+        void (*apply)(Node& mover);
+        bool newPlace;
+    };
+    const Case cases[] = {
+        {"moved",
+         [](Node& mover) {
+             mover.position += {300, -500};
+         },
+         true},
+        {"recoloured",
+         [](Node& mover) {
+             static_cast<Image&>(mover).color = Color{0.25f, 0.65f, 0.42f};
+         },
+         false},
+        {"faded", [](Node& mover) { mover.opacity = 0.5f; }, false},
+        {"hidden", [](Node& mover) { mover.setActive(false); }, false},
+        {"removed", [](Node& mover) { mover.destroy(); }, false},
+        {"grown",
+         [](Node& mover) {
+             mover.setSize({260, 160});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        show(R"(<image inset="0" color="#262A55"/>
+                <image name="mover" left="40" top="40" w="200" h="120" color="red" radius="30"/>
+                <image name="still" right="40" bottom="40" w="200" h="200" color="#F7BE35" radius="40" lip="10"/>)");
+        screen.redrawAll();
+        screen.draw(stage);
+        const PixelRect before = pixelsOf("mover");
+        Node& mover = *find("mover");
+        test.apply(mover);
+        frames(1);
+        const PixelRect after = test.newPlace ? pixelsOf("mover") : before;
+        EXPECT_TRUE(screen.draw(stage));
+        EXPECT_TRUE(redrawnCovers(before));
+        EXPECT_TRUE(redrawnCovers(after));
+        EXPECT_FALSE(redrawnTouches(pixelsOf("still")));
+        expectSameAsWhole();
+    }
+}
+
+TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {
+    frames(5);
+    EXPECT_FALSE(screen.draw(stage));
+    EXPECT_TRUE(screen.redrawn().empty());
+    screen.redrawAll();
+    EXPECT_TRUE(screen.draw(stage));
+}
+
+// The order of calls matters where they overlap: a node brought to the front under a see-through one.
+TEST_F(RedrawTest, ReorderedAndOverlappingNodesComeOutAsAWholeRedraw) {
+    find("mover")->position += {300, -300};
+    frames(1);
+    screen.draw(stage);
+    expectSameAsWhole();
+    find("cover")->sendToBack();
+    frames(1);
+    screen.draw(stage);
+    expectSameAsWhole();
+    find<Text>("label")->setText("夜市 穆达瑞塔");
+    find("still")->scale = {1.3f, 0.8f};
+    find("still")->rotation = 12;
+    frames(1);
+    screen.draw(stage);
+    expectSameAsWhole();
+}
+
+}  // namespace
