@@ -10,8 +10,8 @@
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
     const std::string unusable = "无法使用存档文件夹 (cannot use the data folder) ";
-    if (std::string reason; !Files::createFolders(folder, &reason)) {
-        _error = unusable + reason;
+    if (Files::Error reason; !Files::createFolders(folder, &reason)) {
+        _error = unusable + reason.text;
         return;
     }
     _folder.emplace(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

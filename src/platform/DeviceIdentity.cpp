@@ -27,7 +27,7 @@ std::string VKUtils::GetetDeviceIMEI() {
 std::string VKUtils::GetDeviceID() {
     std::string identifier = GetetDeviceIMEI();
     if (identifier.empty()) identifier = newGuid();
-    std::string error;
-    if (!Files::writeAtomic(Paths::dataDir() + "/SaveFiles/userid.data", identifier, &error)) Log::error(error);
+    Files::Error error;
+    if (!Files::writeAtomic(Paths::dataDir() + "/SaveFiles/userid.data", identifier, &error)) Log::error(error.text);
     return identifier;
 }

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Records the system error `code` and returns false.
-bool fail(const std::string& path, int code, std::string* error) {
-    if (error) *error = path + ": " + std::generic_category().message(code);
+bool fail(const std::string& path, int code, Files::Error* error) {
+    const std::error_code reason(code, std::generic_category());
+    if (error) *error = {reason, path + ": " + reason.message()};
     return false;
 }
 
@@ -75,7 +76,7 @@ bool Files::exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::read(const std::string& path, size_t maxBytes, std::string* error) {
+std::optional<std::string> Files::read(const std::string& path, size_t maxBytes, Error* error) {
     std::string content;
     const int code = readInto(content, path, maxBytes);
     if (code == 0) return content;
@@ -83,7 +84,7 @@ std::optional<std::string> Files::read(const std::string& path, size_t maxBytes,
     return std::nullopt;
 }
 
-bool Files::writeAtomic(const std::string& path, std::string_view content, std::string* error) {
+bool Files::writeAtomic(const std::string& path, std::string_view content, Error* error) {
     if (!createFolders(folderOf(path), error)) return false;
     const std::string temporary = path + ".tmp";
     int code = writeToDisk(temporary, content);
@@ -96,17 +97,17 @@ bool Files::writeAtomic(const std::string& path, std::string_view content, std::
     return true;
 }
 
-bool Files::createFolders(const std::string& folder, std::string* error) {
+bool Files::createFolders(const std::string& folder, Error* error) {
     std::error_code code;
     fs::create_directories(folder, code);
     return !code || fail(folder, code.value(), error);
 }
 
-bool Files::remove(const std::string& path, std::string* error) {
+bool Files::remove(const std::string& path, Error* error) {
     return unlink(path.c_str()) == 0 || errno == ENOENT || fail(path, errno, error);
 }
 
-std::optional<std::string> Files::moveAside(const std::string& path, const std::string& suffix, std::string* error) {
+std::optional<std::string> Files::moveAside(const std::string& path, const std::string& suffix, Error* error) {
     std::string target = path + suffix;
     for (int number = 2; exists(target); ++number) target = path + suffix + "-" + std::to_string(number);
     if (std::rename(path.c_str(), target.c_str()) != 0) {

@@ -19,8 +19,8 @@ std::string consentMarker() {
 }
 
 void writeMarker(const std::string& path, const std::string& content) {
-    std::string error;
-    if (!Files::writeAtomic(path, content, &error)) Log::error(error);
+    Files::Error error;
+    if (!Files::writeAtomic(path, content, &error)) Log::error(error.text);
 }
 
 }  // namespace

@@ -19,16 +19,58 @@ namespace {
 constexpr const char* kExportFailed = "保存文件失败!";
 constexpr const char* kClipboardUnreadable = "存档文件解析错误!";
 constexpr const char* kFileUnreadable = "解析本地档案文件失败!";
+constexpr const char* kImportNotSaved = "导入的存档保存失败，当前游戏保持不变!";
 
 void requestStorage() {
     Permissions::request({Permissions::ReadExternalStorage, Permissions::WriteExternalStorage,
                           Permissions::MountFileSystems, Permissions::ManageExternalStorage});
 }
 
-// Nothing when the game could not be saved: the file would then be stale.
-std::optional<std::string> exportedGame() {
-    const auto saveText = game().save() ? Files::read(Zentavo::SaveFile()) : std::nullopt;
-    return saveText ? SaveExport::wrap(*saveText) : std::nullopt;
+// The player reads the reason in these words; the system's own go to the log.
+std::string reasonOf(const Files::Error& error) {
+    using enum std::errc;
+    static constexpr std::pair<std::errc, const char*> reasons[] = {
+        {no_such_file_or_directory, "找不到文件或文件夹"},
+        {permission_denied, "没有读写权限"},
+        {operation_not_permitted, "没有读写权限"},
+        {read_only_file_system, "存储空间只能读取，不能写入"},
+        {no_space_on_device, "存储空间不足"},
+        {file_too_large, "文件太大"},
+        {is_a_directory, "这里是一个文件夹，不是文件"},
+        {not_a_directory, "路径中的文件夹其实是一个文件"},
+        {invalid_argument, "这不是普通的文件"},
+    };
+    for (const auto& [code, reason] : reasons) {
+        if (error.code == code) return reason;
+    }
+    return "系统出错";
+}
+
+std::string logged(const std::string& what, const Files::Error& error) {
+    Log::error(what + ":" + error.text);
+    return reasonOf(error);
+}
+
+void showFailure(const char* what, const std::string& reason) {
+    MessageBox::ShowOK(fmt::format("{}<br><size=70%>{}</size>", what, reason));
+}
+
+// Nothing when the game could not be saved, since the file would then be stale; `reason` then says why.
+std::optional<std::string> exportedGame(std::string& reason) {
+    // The save has told the log why it failed.
+    if (!game().save()) {
+        reason = "当前游戏无法保存";
+        return std::nullopt;
+    }
+    Files::Error error;
+    const auto saveText = Files::read(Zentavo::SaveFile(), SaveText::kMaxBytes, &error);
+    if (!saveText) {
+        reason = logged("导出存档失败", error);
+        return std::nullopt;
+    }
+    auto exported = SaveExport::wrap(*saveText);
+    if (!exported) reason = "存档无法压缩或加密";
+    return exported;
 }
 
 void showNewGame() {
@@ -62,19 +104,28 @@ void SaveTransfer::GameDeleteDataEvent(bool save) {
 }
 
 void SaveTransfer::exportToClipboard() {
-    const auto text = exportedGame();
-    MessageBox::ShowOK(text && Desktop::setClipboard(*text) ? "已经复制当前游戏存档到剪贴板!" : kExportFailed);
+    std::string reason;
+    const auto text = exportedGame(reason);
+    if (text && !Desktop::setClipboard(*text)) reason = "无法写入剪贴板";
+    reason.empty() ? MessageBox::ShowOK("已经复制当前游戏存档到剪贴板!") : showFailure(kExportFailed, reason);
 }
 
 void SaveTransfer::SaveLocal() {
     requestStorage();
-    const auto text = exportedGame();
-    MessageBox::ShowOK(text && Files::writeAtomic(LocalFile(), *text) ? "保存文件完成" : kExportFailed);
+    std::string reason;
+    const auto text = exportedGame(reason);
+    Files::Error error;
+    if (text && !Files::writeAtomic(LocalFile(), *text, &error)) reason = logged("导出存档失败", error);
+    reason.empty() ? MessageBox::ShowOK("保存文件完成") : showFailure(kExportFailed, reason);
 }
 
 // The text has been checked, so only writing it can fail; the running game then stays as it is.
-bool SaveTransfer::import(const std::string& saveText) {
-    if (!game().importSave(saveText)) return false;
+bool SaveTransfer::import(const std::string& saveText, const char* unreadable) {
+    Files::Error error;
+    if (!game().importSave(saveText, &error)) {
+        error.code ? showFailure(kImportNotSaved, logged("导入存档保存失败", error)) : MessageBox::ShowOK(unreadable);
+        return false;
+    }
     onReplacing();
     showNewGame();
     return true;
@@ -84,19 +135,16 @@ void SaveTransfer::importFromClipboard() {
     const auto saveText = SaveExport::unwrap(Desktop::clipboard());
     if (!saveText) return MessageBox::ShowOK(kClipboardUnreadable);
     MessageBox::ShowOKCancel("您确认覆盖当前数据吗？", guarded([this, text = *saveText](MB_Staus answer) {
-                                 if (answer == MB_OK && !import(text)) MessageBox::ShowOK(kClipboardUnreadable);
+                                 if (answer == MB_OK) import(text, kClipboardUnreadable);
                              }));
 }
 
 void SaveTransfer::ReadLocal() {
     requestStorage();
     if (!Files::exists(LocalFile())) return MessageBox::ShowOK("本地档案文件不存在");
-    std::string error;
+    Files::Error error;
     const auto exported = Files::read(LocalFile(), SaveText::kMaxBytes, &error);
-    if (!exported) {
-        Log::error("解析本地档案文件失败:" + error);
-        return MessageBox::ShowOK(fmt::format("{}<br><size=70%>{}</size>", kFileUnreadable, error));
-    }
+    if (!exported) return showFailure(kFileUnreadable, logged("解析本地档案文件失败", error));
     const auto saveText = SaveExport::unwrap(*exported);
     if (!saveText) return MessageBox::ShowOK(kFileUnreadable);
 
@@ -117,7 +165,7 @@ void SaveTransfer::ReadLocal() {
 }
 
 void SaveTransfer::OnEventReadLocal(const std::string& saveText, int64_t importCount) {
-    if (!import(saveText)) return MessageBox::ShowOK(kFileUnreadable);
+    if (!import(saveText, kFileUnreadable)) return;
     DataSaveLog log;
     log.save_time = Clock::Now().Ticks();
     log.save_count = saturatingAdd(importCount, 1);

@@ -21,5 +21,6 @@ public:
     void OnEventReadLocal(const std::string& saveText, int64_t importCount);
 
 private:
-    bool import(const std::string& saveText);
+    // Tells the player why when it fails; `unreadable` is the box for a text that is no save.
+    bool import(const std::string& saveText, const char* unreadable);
 };

@@ -34,6 +34,9 @@
 struct DataSave;
 struct DataSaveLog;
 struct RoleData;
+namespace Files {
+struct Error;
+}
 
 class Zentavo {
 public:
@@ -384,11 +387,12 @@ public:
     bool settleAndSave();
     // What a normal save would write.
     std::string saveText();
-    // An unreadable file is moved aside, a new game starts and the player is told.
+    // An unreadable file is moved aside, the free-play game of the last challenge's start or else a new game is
+    // played, and the player is told.
     std::shared_ptr<const DataSave> read();
     // Replaces the running game and its files with the save text. Nothing changes, and the result is false, when the
-    // text is unreadable or cannot be written.
-    bool importSave(const std::string& text);
+    // text is unreadable or cannot be written; `error` then says why it could not be written.
+    bool importSave(const std::string& text, Files::Error* error = nullptr);
     void SaveDataSave(DataSave& save);
     bool SaveDataSaveToFile(const DataSave& dataSave, bool isMain);
     std::shared_ptr<DataSave> ReadMainData() const;
@@ -451,8 +455,8 @@ private:
     void noteAdCount(RoleData& role) const;
     void resumeChallenge(const DataSave& record);
     bool saveSwitch();
-    bool writeSaveFile(const std::string& text);
-    std::optional<std::string> moveUnreadableSaveAside();
+    bool writeSaveFile(const std::string& text, Files::Error* error = nullptr);
+    std::optional<std::string> moveUnreadableSaveAside(Files::Error* error = nullptr);
     std::shared_ptr<DataSave> readSaveFile();
     std::shared_ptr<DataSave> freePlayOfLastChallenge() const;
     void startFrom(std::shared_ptr<DataSave> record);

@@ -23,9 +23,11 @@ bool failSave(const std::string& reason) {
     return false;
 }
 
-bool writeFile(const char* fileName, const std::string& text) {
-    std::string error;
-    return Files::writeAtomic(pathOf(fileName), text, &error) || failSave(error);
+bool writeFile(const char* fileName, const std::string& text, Files::Error* error = nullptr) {
+    Files::Error failure;
+    if (Files::writeAtomic(pathOf(fileName), text, &failure)) return true;
+    if (error) *error = failure;
+    return failSave(failure.text);
 }
 
 template <class Record>
@@ -35,7 +37,9 @@ std::shared_ptr<Record> shared(std::optional<Record> record) {
 
 template <class Record>
 std::shared_ptr<Record> readFile(const char* fileName, std::string* error = nullptr) {
-    const auto text = Files::read(pathOf(fileName), SaveText::kMaxBytes, error);
+    Files::Error failure;
+    const auto text = Files::read(pathOf(fileName), SaveText::kMaxBytes, &failure);
+    if (!text && error) *error = failure.text;
     return text ? shared(SaveText::parse<Record>(*text, error)) : nullptr;
 }
 
@@ -117,18 +121,18 @@ bool Zentavo::SaveDataSaveToFile(const DataSave& dataSave, bool isMain) {
 }
 
 // An unreadable save may still be rescued by hand, so nothing is written over it.
-bool Zentavo::writeSaveFile(const std::string& text) {
+bool Zentavo::writeSaveFile(const std::string& text, Files::Error* error) {
     if (_unreadableSaveInPlace) {
-        const auto aside = moveUnreadableSaveAside();
+        const auto aside = moveUnreadableSaveAside(error);
         if (!aside) return failSave("an unreadable save is in the way");
         _listener->showNotice(fmt::format("无法读取的原存档已移到:<br>{0}", *aside));
     }
-    return writeFile(fileSaveName, text);
+    return writeFile(fileSaveName, text, error);
 }
 
 // The new path, or nothing when the save stays where it is.
-std::optional<std::string> Zentavo::moveUnreadableSaveAside() {
-    auto newPath = Files::moveAside(SaveFile());
+std::optional<std::string> Zentavo::moveUnreadableSaveAside(Files::Error* error) {
+    auto newPath = Files::moveAside(SaveFile(), ".damaged", error);
     _unreadableSaveInPlace = !newPath && Files::exists(SaveFile());
     return newPath;
 }
@@ -137,13 +141,14 @@ std::optional<std::string> Zentavo::moveUnreadableSaveAside() {
 std::shared_ptr<DataSave> Zentavo::readSaveFile() {
     _unreadableSaveInPlace = false;
     if (!Files::exists(SaveFile())) return nullptr;
+    Files::Error failure;
     std::string error;
-    if (const auto text = Files::read(SaveFile(), SaveText::kMaxBytes, &error)) {
+    if (const auto text = Files::read(SaveFile(), SaveText::kMaxBytes, &failure)) {
         Log::info(fmt::format("读取存档{0}", *text));
         if (SaveText::isBlank(*text)) return newRecord();
         if (auto record = shared(SaveText::parse<DataSave>(*text, &error))) return record;
     }
-    Log::error("unreadable save: " + error);
+    Log::error("unreadable save: " + (error.empty() ? failure.text : error));
     const auto aside = moveUnreadableSaveAside();
     auto kept = freePlayOfLastChallenge();
     const std::string game =
@@ -170,9 +175,9 @@ std::shared_ptr<const DataSave> Zentavo::read() {
     return readLast;
 }
 
-bool Zentavo::importSave(const std::string& text) {
+bool Zentavo::importSave(const std::string& text, Files::Error* error) {
     const auto record = shared(SaveText::parse<DataSave>(text));
-    if (!record || !writeSaveFile(text)) return false;
+    if (!record || !writeSaveFile(text, error)) return false;
     startFrom(record);
     _listener->reloadUpgrade();
     return true;

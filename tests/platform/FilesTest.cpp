@@ -28,9 +28,10 @@ TEST(Files, AFailedWriteKeepsTheOldContentAndSaysWhy) {
     const std::string path = folder.file("save.json");
     ASSERT_TRUE(Files::writeAtomic(path, "old"));
     ASSERT_TRUE(Files::createFolders(path + ".tmp"));
-    std::string error;
+    Files::Error error;
     EXPECT_FALSE(Files::writeAtomic(path, "new", &error));
-    EXPECT_THAT(error, HasSubstr(path));
+    EXPECT_THAT(error.text, HasSubstr(path));
+    EXPECT_EQ(error.code, std::errc::is_a_directory);
     EXPECT_EQ(Files::read(path), "old");
     EXPECT_FALSE(Files::writeAtomic(path + "/below-a-file", "new"));
 }
@@ -40,10 +41,14 @@ TEST(Files, ReadRefusesWhatIsMissingTooLargeOrNoFile) {
     ASSERT_TRUE(Files::writeAtomic(folder.file("five"), "12345"));
     ASSERT_EQ(mkfifo(folder.file("pipe").c_str(), 0600), 0);
     EXPECT_EQ(Files::read(folder.file("five"), 5), "12345");
-    for (const char* name : {"five", "missing", "pipe", "."}) {
-        std::string error;
+    for (const auto& [name, code] : {std::pair{"five", std::errc::file_too_large},
+                                     {"missing", std::errc::no_such_file_or_directory},
+                                     {"pipe", std::errc::invalid_argument},
+                                     {".", std::errc::is_a_directory}}) {
+        Files::Error error;
         EXPECT_FALSE(Files::read(folder.file(name), 4, &error)) << name;
-        EXPECT_THAT(error, HasSubstr(folder.file(name)));
+        EXPECT_THAT(error.text, HasSubstr(folder.file(name)));
+        EXPECT_EQ(error.code, code) << name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shell/SaveExport.h"
 #include "shell/SaveTransfer.h"
 #include "state/SaveText.h"
+#include "util/Log.h"
 
 namespace {
 
@@ -115,10 +116,56 @@ TEST_F(SaveTransferTest, AnExportWhoseSaveFailsSaysSo) {
     std::filesystem::create_directories(Zentavo::SaveFile() + "/in-the-way");
     Desktop::setClipboard("untouched");
     openOptions();
-    run("tap 导出到剪贴板 ; until 保存文件失败! ; wait 0.3 ; tap 确定");
-    run("tap 导出到文件 ; wait 0.3 ; tap 确定 ; until 保存文件失败!");
+    run("tap 导出到剪贴板 ; until 保存文件失败! ; wait 0.3");
+    EXPECT_TRUE(sees("当前游戏无法保存"));
+    run("tap 确定 ; tap 导出到文件 ; wait 0.3 ; tap 确定 ; until 保存文件失败!");
     EXPECT_EQ(Desktop::clipboard(), "untouched");
     EXPECT_FALSE(Files::exists(SaveTransfer::LocalFile()));
+}
+
+// A confirmed import whose save cannot be written is no unreadable text: the box says that saving failed, and why.
+TEST_F(SaveTransferTest, AnImportThatCannotBeSavedSaysSo) {
+    const Log::Capture log;
+    const std::string exported = exportToClipboard();
+    Files::writeAtomic(SaveTransfer::LocalFile(), exported);
+    game().addHouse("地摊", 5, false);
+    game().save();
+    std::filesystem::create_directories(Zentavo::SaveFile() + ".tmp/in-the-way");
+    importFromClipboard(exported);
+    run("until 导入的存档保存失败，当前游戏保持不变! ; wait 0.3");
+    EXPECT_TRUE(sees("这里是一个文件夹，不是文件"));
+    tap("确定");
+    askToImportFile();
+    run("until 每天只有一次免费机会。 ; tap 确定 ; until 导入的存档保存失败，当前游戏保持不变!");
+    EXPECT_FALSE(sees("存档文件解析错误!") || sees("解析本地档案文件失败!"));
+    EXPECT_EQ(game().amountHouse("地摊"), 12);
+    EXPECT_FALSE(game().readLog());
+    EXPECT_TRUE(log.contains("Is a directory"));
+}
+
+// The player reads in Chinese why the documents file could not be written or read; the system's words go to the log.
+TEST_F(SaveTransferTest, FileFailuresGiveAChineseReason) {
+    const Log::Capture log;
+    std::filesystem::create_directories(SaveTransfer::LocalFile() + "/in-the-way");
+    openOptions();
+    run("tap 导出到文件 ; wait 0.3 ; tap 确定 ; until 保存文件失败! ; wait 0.3");
+    EXPECT_TRUE(sees("这里是一个文件夹，不是文件"));
+    tap("确定");
+    askToImportFile();
+    run("until 解析本地档案文件失败! ; wait 0.3");
+    EXPECT_TRUE(sees("这里是一个文件夹，不是文件"));
+    EXPECT_FALSE(sees("Is a directory"));
+    tap("确定");
+    EXPECT_TRUE(log.contains("Is a directory"));
+
+    std::filesystem::remove_all(SaveTransfer::LocalFile());
+    Files::writeAtomic(SaveTransfer::LocalFile(), std::string(SaveText::kMaxBytes + 1, ' '));
+    run("tap 取消");
+    askToImportFile();
+    run("until 解析本地档案文件失败! ; wait 0.3");
+    EXPECT_TRUE(sees("文件太大"));
+    EXPECT_FALSE(sees("File too large"));
+    EXPECT_TRUE(log.contains("File too large"));
 }
 
 TEST_F(SaveTransferTest, NoDamagedImportChangesTheGameOrItsFile) {
