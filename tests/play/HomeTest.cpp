@@ -190,11 +190,13 @@ TEST_F(HomeTest, ABuffTipTellsItsMultiplierAndTimeAndOpensAwayFromTheEdge) {
     EXPECT_NEAR(std::stod(time.substr(std::string_view("持续:").size())), game().roleItemBufferAD->time, 1);
     EXPECT_GE(driver->find("#BuffTip/card")->canvasBounds().min.x, 0);
 
+    // The row scrolls, since it keeps to the ground left of the stall.
     tap("#BuffTip");
+    run("reveal #ObjectBuffItem");
     driver->tap(driver->pointOf(*icons.back()));
     const Rect card = driver->find("#BuffTip/card")->canvasBounds();
     EXPECT_LE(card.max.x, right);
-    EXPECT_LT(card.max.x, icons.back()->canvasBounds().max.x) << "the tip opens leftwards";
+    EXPECT_GE(card.min.x, 0);
 }
 
 TEST_F(HomeTest, EachLineOfNewsCanBeHurriedOnce) {
