@@ -16,8 +16,9 @@ struct Term {
     std::vector<std::string> never;
 };
 
-// Help pages that the code asks for, and an achievement and a technology that saves keep by name.
-const std::vector<std::string> keptNames = {"量子真空贩卖机游戏说明", "急速躲避游戏说明", "第一颗豆子", "给豆子唱歌"};
+// Help pages that the code asks for, and an achievement, a technology and a buff that saves keep by name.
+const std::vector<std::string> keptNames = {"量子真空贩卖机游戏说明", "急速躲避游戏说明", "第一颗豆子", "给豆子唱歌",
+                                            "增益扭蛋"};
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream file(path);
