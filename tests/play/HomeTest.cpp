@@ -141,8 +141,8 @@ TEST_F(HomeTest, ABubbleNeedsIncomePaysItsRowAndCannotBePoppedTwice) {
 }
 
 TEST_F(HomeTest, ABuffBubbleFloatsByOnlyOnceItsBusinessIsOwned) {
-    const std::string helped = game().treeRoleHouseObject[1]->name;
-    const auto* buff = firstRowWith(tables().configBuffer.trees, &ConfigGameBufferItem::key_house, helped);
+    const auto& houses = game().treeRoleHouseObject;
+    const auto* buff = firstRowWith(tables().configBuffer.trees, &ConfigGameBufferItem::key_house, houses[2]->name);
     ASSERT_TRUE(buff);
     tables().configBubblesGame.trees = {
         {.kind = emBubbles::BG_Buffer, .name = "排队", .key = buff->name, .icon = "🧋"}};
@@ -153,7 +153,7 @@ TEST_F(HomeTest, ABuffBubbleFloatsByOnlyOnceItsBusinessIsOwned) {
     wait(crossing * 0.4f);
     EXPECT_FALSE(inSight()) << "no bubble may help a business that is not owned";
 
-    own(1, 1);
+    own(2, 1);
     wait(crossing * 0.7f);
     for (int step = 0; step < 40 && !inSight(); ++step) wait(0.5);
     ASSERT_TRUE(inSight());

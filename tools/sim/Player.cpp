@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/Clock.h"
 #include "state/Ascension.h"
@@ -25,6 +26,8 @@ constexpr int kShoppingSeconds = 10;
 constexpr int kFirstAscensionPoints = 10;
 // A cycle that has lasted this long ends for a third more points, instead of for twice as many.
 constexpr double kLongCycleSeconds = 3 * kDay;
+// The first minutes, in which a tap has to matter and purchases have to come quickly.
+constexpr double kOpeningSeconds = 20 * kMinute;
 
 double visitStart(size_t visit) {
     return static_cast<double>(visit / kVisitHours.size() * kDay) + kVisitHours[visit % kVisitHours.size()] * kHour;
@@ -58,6 +61,9 @@ Timeline Player::play(double seconds, bool stopAtPromotion) {
         visit(start, std::min(index == 0 ? kHour : kVisitSeconds, seconds - start), visitStart(index + 1));
         if (_timeline.challengeGoal || (stopAtPromotion && _timeline.firstPromotion)) break;
     }
+    _timeline.longestWithoutPurchase = std::max(_timeline.longestWithoutPurchase, _now - _lastPurchase);
+    // The first minute is spent tapping for the first business.
+    _timeline.fewestPurchasesInAMinute = std::ranges::min(std::span(_purchasesByMinute).subspan(1));
     return _timeline;
 }
 
@@ -68,6 +74,7 @@ void Player::visit(double start, double length, double nextStart) {
     _game._firstGame = true;
     _game.OnceStep(0);
     _game.NewContinuesDays();
+    if (_game.modeChallenge == CM_Free) noteBubbles();
     playSecond(length, nextStart - _now);
     if (_game.modeChallenge == CM_Free && ascensionPays(_game.pointsOfCycle())) ascend(HugeInt(_game.pointsOfCycle()));
     while (_now < start + length && !_timeline.challengeGoal) playSecond(start + length - _now, nextStart - _now);
@@ -80,11 +87,13 @@ void Player::playSecond(double secondsLeft, double secondsAway) {
     const double taps = tap();
     _game.OnceStep(1);
     _game.stepMoneyHonors();
+    if (_now <= kOpeningSeconds) noteTap();
     if (_now <= kHour) noteDrySpell();
     if (!looksAtPrices) return;
     tendPlantAndBag();
     _shopper.spendMoney({_now, secondsLeft, secondsAway, taps});
     _shopper.spendBeans();
+    notePurchases();
     noteBusinesses();
     _game.checkChallengeGoal();
     if (_game.isChallengeOver) {
@@ -162,6 +171,7 @@ void Player::noteBusinesses() {
         if (_housesSeen.size() == 1) _timeline.firstBusiness = _now;
         if (_housesSeen.size() == houses.size()) _timeline.everyBusiness = _now;
         if (!carriesMiniGame(house)) continue;
+        _timeline.miniGames.push_back(_now);
         const auto miniGames = std::ranges::count_if(_housesSeen, carriesMiniGame);
         if (miniGames == 2) _timeline.secondMiniGame = _now;
         if (miniGames == std::ranges::count_if(houses, carriesMiniGame)) _timeline.everyMiniGame = _now;
@@ -171,6 +181,46 @@ void Player::noteBusinesses() {
 void Player::noteDrySpell() {
     _timeline.longestDrySpell = std::max(_timeline.longestDrySpell, _now - _lastAffordable);
     if (_shopper.canAffordAnything()) _lastAffordable = _now;
+}
+
+void Player::notePurchases() {
+    const size_t bought = _shopper.purchases() - _purchasesSeen;
+    if (bought == 0) return;
+    _purchasesSeen += bought;
+    _timeline.longestWithoutPurchase = std::max(_timeline.longestWithoutPurchase, _now - _lastPurchase);
+    _lastPurchase = _now;
+    const auto minute = static_cast<size_t>((_now - 1) / kMinute);
+    if (minute < _purchasesByMinute.size()) _purchasesByMinute[minute] += static_cast<int>(bought);
+}
+
+void Player::noteTap() {
+    const double income = _game.MyIncreaseMoney().ToDouble();
+    if (income > 0) _timeline.leastTap = std::min(_timeline.leastTap, _game.bigMoneyClick().ToDouble() / income);
+}
+
+// Only bubbles that the home screen would offer now count: a buff bubble waits for its buff's business.
+void Player::noteBubbles() {
+    const double income = _game.MyIncreaseMoney().ToDouble();
+    if (income <= 0) return;
+    for (const ConfigBubblesItem& row : _game.config->configBubblesGame.trees) {
+        const ConfigGameBufferItem* buff = _game.config->configBuffer.find(row.key);
+        if (row.kind == emBubbles::BG_Buffer && (!buff || _game.amountHouse(buff->key_house) <= 0)) continue;
+        _timeline.leastBubble = std::min(_timeline.leastBubble, bubbleWorth(row, income));
+    }
+}
+
+// A buff bubble is worth the income that its buff adds while it runs; the buff is ended again at once.
+double Player::bubbleWorth(const ConfigBubblesItem& row, double income) {
+    if (row.kind == emBubbles::BG_Money) return _game.MoneySeconds.ToDouble() * static_cast<double>(row.value) / income;
+    const BuffPtr buff = _game.addGameBuffer(row.key, 0);
+    if (!buff) return 0;
+    const double seconds = buff->time;
+    _game.updateMoney();
+    const double gain = _game.MyIncreaseMoney().ToDouble() - income;
+    _game.mapRoleBuffer.erase(buff->name);
+    std::erase(_game.listRoleBuffer, buff);
+    _game.updateMoney();
+    return gain * seconds / income;
 }
 
 void Player::note(std::string text) {

@@ -2,6 +2,7 @@
 // harvest beans, claim milestones and ascend, but watch no advertisement and play no mini-game.
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -27,6 +28,10 @@ private:
     void promote(const HugeInt& worth);
     void noteBusinesses();
     void noteDrySpell();
+    void notePurchases();
+    void noteTap();
+    void noteBubbles();
+    double bubbleWorth(const ConfigBubblesItem& row, double income);
     void note(std::string text);
 
     Zentavo& _game = Zentavo::Instance();
@@ -37,4 +42,7 @@ private:
     double _now = 0;
     double _cycleStart = 0;
     double _lastAffordable = 0;
+    size_t _purchasesSeen = 0;
+    double _lastPurchase = 0;
+    std::array<int, 20> _purchasesByMinute{};
 };

@@ -2,25 +2,49 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "Simulation.h"
+#include "config/ConfigObject.h"
+#include "platform/Paths.h"
+#include "state/TableNumbers.h"
 
 namespace {
 
 constexpr double kFreePlayDays = 180;
 constexpr double kChallengeDays = 30;
 constexpr int kChallengesWithGoal[] = {1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15};
+constexpr int kTwelveCapsules = 12;
 
-bool check(const std::string& figure, const Moment& seconds, double earliest, double latest) {
-    const bool holds = seconds && *seconds >= earliest && *seconds <= latest;
-    fmt::print("{:<44}{:>11}   {:>9} to {:<11}{}\n", figure, durationText(seconds), durationText(earliest),
-               durationText(latest), holds ? "ok" : "OUTSIDE");
+using Text = std::function<std::string(const Moment&)>;
+
+std::string percentText(const Moment& value) {
+    return value ? fmt::format("{:.0f} %", *value) : "never";
+}
+
+// Seconds that are mostly below one.
+std::string secondsText(const Moment& value) {
+    return value && *value < kMinute ? fmt::format("{:.2f} s", *value) : durationText(value);
+}
+
+bool check(const std::string& figure, const Moment& value, double least, double most, const Text& text = durationText) {
+    const bool holds = value && *value >= least && *value <= most;
+    fmt::print("{:<54}{:>11}   {:>9} to {:<11}{}\n", figure, text(value), text(least), text(most),
+               holds ? "ok" : "OUTSIDE");
     return holds;
+}
+
+Moment finite(double value) {
+    return std::isfinite(value) ? Moment(value) : std::nullopt;
 }
 
 bool reportFreePlay(uint64_t seed) {
     const Timeline game = Simulation{.days = kFreePlayDays, .seed = seed, .stopAtPromotion = true}.run();
     bool holds = check("first business", game.firstBusiness, 0, 20);
     holds &= check("longest wait for a purchase, first hour", game.longestDrySpell, 0, 3 * kMinute);
+    holds &= check("least a bubble pays, at any visit", finite(game.leastBubble), 1, 3 * kMinute, secondsText);
     holds &= check("second mini-game", game.secondMiniGame, 0, 15 * kMinute);
     holds &= check("first ascension, of 10 points or more", game.firstAscension, 0, 2 * kDay);
     holds &= check("every mini-game", game.everyMiniGame, 0, 14 * kDay);
@@ -36,16 +60,74 @@ bool reportChallenges(uint64_t seed) {
     for (const int mode : kChallengesWithGoal) {
         const Simulation challenge{
             .days = kChallengeDays, .seed = seed, .challenge = static_cast<enChallengeMode>(mode)};
-        const Moment goal = challenge.run().challengeGoal;
-        holds &= check(fmt::format("challenge V{}", mode), goal, 0, kChallengeDays * kDay);
-        if (goal && (!easiest || goal < easiest)) easiest = goal;
+        const Timeline played = challenge.run();
+        holds &= check(fmt::format("challenge V{}", mode), played.challengeGoal, 0, kChallengeDays * kDay);
+        if (played.challengeGoal && (!easiest || played.challengeGoal < easiest)) easiest = played.challengeGoal;
     }
     return check("easiest challenge", easiest, 0, kDay) && holds;
+}
+
+// Whole percent of the income that a player away is paid, with every offline node and the advertisement.
+double offlineShare(const ScripTableConfig& tables) {
+    double rate = tables.configGame.offline, advertisement = static_cast<double>(tables.configGame.offlineADDouble);
+    for (const ConfigEvolutionItem& node : tables.configEvolutionTree.trees) {
+        if (node._class == emEvolution::EP_Offline) rate += static_cast<double>(node.llValue);
+        if (node._class == emEvolution::EP_ADOffline) advertisement += static_cast<double>(node.llValue) / 100;
+    }
+    return rate * (1 + advertisement);
+}
+
+double wages(const ConfigGameEggPrize& prize) {
+    return prize._class == emGameEggPrize::wages ? tableNumber<double>(prize.value) * tableNumber<double>(prize.times)
+                                                 : 0;
+}
+
+// Seconds of income in one capsule, on average, outside the buff mode.
+double capsuleWages(const ConfigGameEgg& machine) {
+    double weights = 0, seconds = 0;
+    for (const ConfigGameEggPrize& prize : machine.prize) {
+        weights += prize.order;
+        seconds += prize.order * wages(prize);
+    }
+    for (const ConfigGameEggPrizeGroup& group : machine.configGameEggPrizeGroup) {
+        if (group.rule != 0) continue;
+        double inGroup = 0, groupSeconds = 0;
+        for (const ConfigGameEggPrize& prize : group.trees) {
+            inGroup += prize.order;
+            groupSeconds += prize.order * wages(prize);
+        }
+        weights += group.order;
+        if (inGroup > 0) seconds += group.order * groupSeconds / inGroup;
+    }
+    return weights > 0 ? seconds / weights : 0;
+}
+
+// Seconds of income in the largest single payment that a bubble, a capsule or a watering makes.
+double largestReward(const ScripTableConfig& tables) {
+    double largest = tables.configGoldBee.moneyWaterMax - 1;
+    for (const ConfigBubblesItem& bubble : tables.configBubblesGame.trees) {
+        if (bubble.kind == emBubbles::BG_Money) largest = std::max(largest, static_cast<double>(bubble.value));
+    }
+    for (const ConfigGameEggPrize& prize : tables.configGameEgg.prize) largest = std::max(largest, wages(prize));
+    for (const ConfigGameEggPrizeGroup& group : tables.configGameEgg.configGameEggPrizeGroup) {
+        for (const ConfigGameEggPrize& prize : group.trees) largest = std::max(largest, wages(prize));
+    }
+    return largest;
+}
+
+bool reportRewards(const ScripTableConfig& tables) {
+    bool holds =
+        check("offline pay with the whole tree and the advertisement", offlineShare(tables), 0, 100, percentText);
+    holds &= check("largest reward", largestReward(tables), 0, 3 * kMinute);
+    return check("twelve capsules, on average", kTwelveCapsules * capsuleWages(tables.configGameEgg), 0, 3 * kMinute) &&
+           holds;
 }
 
 }  // namespace
 
 bool reportPacing(uint64_t seed) {
+    const ConfigObject tables(Paths::assetsDir() + "/tables");
+    const bool rewardsHold = reportRewards(tables.config);
     const bool freePlayHolds = reportFreePlay(seed);
-    return reportChallenges(seed) && freePlayHolds;
+    return reportChallenges(seed) && freePlayHolds && rewardsHold;
 }

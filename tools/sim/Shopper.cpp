@@ -83,7 +83,7 @@ void Shopper::buyPocketChange() {
     // Buying takes an offer off the list.
     for (const auto& offer : std::vector(_offers.listConfigStreetUpgradeItem)) {
         if (offer->configStreetUpgradeItem->int_price > change) break;
-        if (offer->acitve) _game.buyUpgrade(*offer->configStreetUpgradeItem);
+        if (offer->acitve) buyUpgrade(*offer->configStreetUpgradeItem);
     }
     if (hasFewUnits()) return;
     for (RoleHouseObject* house : _game.treeRoleHouseObject) {
@@ -185,7 +185,7 @@ RoleHouseObject& Shopper::cheapestBusiness() {
 
 bool Shopper::buy(const Purchase& purchase) {
     if (purchase.cost > _game.MyMoney().ToDouble()) return false;
-    if (purchase.upgrade) return _game.buyUpgrade(*purchase.upgrade);
+    if (purchase.upgrade) return buyUpgrade(*purchase.upgrade);
     if (!buyUnits(*purchase.house, 1)) return false;
     for (int64_t filler = 0; filler < purchase.fillers; ++filler) buyUnits(cheapestBusiness(), 1);
     return true;
@@ -196,7 +196,14 @@ bool Shopper::buyUnits(RoleHouseObject& house, int64_t count) {
     const bool bought = _game.buyHouse(house, false);
     _game.buyBaseNubers = 1;
     if (!bought) return false;
+    ++_purchases;
     const auto& houses = _game.treeRoleHouseObject;
     _kindsSeen = std::max<size_t>(_kindsSeen, std::ranges::find(houses, &house) - houses.begin() + 1);
     return true;
+}
+
+bool Shopper::buyUpgrade(const ConfigStreetUpgradeItem& row) {
+    const bool bought = _game.buyUpgrade(row);
+    if (bought) ++_purchases;
+    return bought;
 }

@@ -22,6 +22,8 @@ public:
     void spendMoney(const Outlook& outlook);
     void spendBeans();
     bool canAffordAnything();
+    // Units and upgrades bought so far.
+    size_t purchases() const { return _purchases; }
 
 private:
     // Either an upgrade or one unit of a business, with the cheap units that have to go with it.
@@ -44,9 +46,11 @@ private:
     RoleHouseObject& cheapestBusiness();
     bool buy(const Purchase& purchase);
     bool buyUnits(RoleHouseObject& house, int64_t count);
+    bool buyUpgrade(const ConfigStreetUpgradeItem& row);
 
     Zentavo& _game = Zentavo::Instance();
     UpgradeOffers _offers;
     size_t _kindsSeen = 0;  // the ladder has been climbed this far, in any cycle
     double _lastClimb = 0;
+    size_t _purchases = 0;
 };

@@ -1,6 +1,7 @@
 // When the simulated player reached each stage, in seconds since the game began.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,14 @@ struct Timeline {
     std::vector<Event> events;
     Moment firstBusiness, secondMiniGame, everyMiniGame, everyBusiness;
     Moment firstAscension, wholeTree, firstPromotion, challengeGoal;
-    double longestDrySpell = 0;  // without an affordable purchase, in the first hour
+    double longestDrySpell = 0;     // without an affordable purchase, in the first hour
+    std::vector<double> miniGames;  // when each mini-game opened, in order
+    // Seconds of income: the least that a tap paid in the first twenty minutes, and the least that any bubble on
+    // offer paid at the start of a visit.
+    double leastTap = std::numeric_limits<double>::infinity();
+    double leastBubble = std::numeric_limits<double>::infinity();
+    int fewestPurchasesInAMinute = 0;   // from the second minute to the twentieth
+    double longestWithoutPurchase = 0;  // between two purchases, or from the last one to the goal
 };
 
 // "45 s", "12.5 min" or "3.2 days".
