@@ -39,6 +39,8 @@ std::string reasonOf(const Files::Error& error) {
         {is_a_directory, "这里是一个文件夹，不是文件"},
         {not_a_directory, "路径中的文件夹其实是一个文件"},
         {invalid_argument, "这不是普通的文件"},
+        {file_exists, "已有同名的文件"},
+        {io_error, "存储设备读写出错"},
     };
     for (const auto& [code, reason] : reasons) {
         if (error.code == code) return reason;
