@@ -21,7 +21,7 @@ PlayTest::~PlayTest() {
 
 void PlayTest::launch() {
     quit();
-    driver = std::make_unique<Driver>();
+    driver = std::make_unique<Driver>(windowSize.first, windowSize.second);
 }
 
 void PlayTest::enterHome() {

@@ -16,7 +16,7 @@ protected:
     PlayTest();
     ~PlayTest() override;
 
-    // Starts the process anew, at the splash scene. A game that is running quits first.
+    // Starts the process anew, at the splash scene, in a window of `windowSize`. A game that is running quits first.
     void launch();
     // Launches and goes through consent, login and the offline panel to the home tab.
     void enterHome();
@@ -52,6 +52,7 @@ protected:
 
     TempDir folder;
     std::unique_ptr<Driver> driver;
+    std::pair<int, int> windowSize{540, 960};
 
 private:
     std::vector<std::string> _clips;

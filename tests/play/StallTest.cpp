@@ -2,6 +2,7 @@
 #include "minigames/stall/GameStreetControl.h"
 #include "platform/Clock.h"
 #include "play/PlayTest.h"
+#include "ui/SignLayer.h"
 #include "util/Random.h"
 
 using enum emCustomerClass;
@@ -356,6 +357,74 @@ TEST_F(StallTest, TheAdvertisementDrawsACrowdUntilTheDaysLimit) {
         EXPECT_GT(boxMoney(0), 0) << "in a crowd customers pay as soon as they sit";
         tap("返回");
     }
+}
+
+// Customers walk through each other with signs above their heads. Whatever sign shows lies whole on the screen and
+// covers no other, in a window of any shape, and the ones that ask the player to act (the money in a box, a call for
+// goods) are never the ones that make way.
+TEST_F(StallTest, SignsShowWholeAndApartInAnyWindow) {
+    for (const std::pair<int, int> window : {std::pair{540, 960}, {720, 1600}, {1080, 1440}}) {
+        windowSize = window;
+        SetUp();
+        game().addItemStreet(goods().name,
+                             -static_cast<int32_t>(stock().ToInt64()));  // what the last window's game saved
+        for (const char* row : {"盘下隔壁摊", "包下整条街"}) game().addUpgradeStreet(row);
+        street().orderCustomerNormal = 6;
+        street().Richer.order = 2;
+        street().Purchase.order = 1;
+        street().Ghost = {.order = 1,
+                          .speed = street().Richer.speed,
+                          .min_value = 50,
+                          .max_value = 60,
+                          .buff = "",
+                          .time_start = "11:00",
+                          .time_end = "13:00"};
+        customersEvery(0.7f);
+        open();
+        const auto& layer = shown<SignLayer>("signLayer");
+        // A hair's breadth for the rounding of the push.
+        const Rect screen = driver->find("#GameStreetControl")->canvasBounds().grown(0.01f);
+        std::map<std::string, int> shownFrames;
+        std::string fault;
+        for (int frame = 0; frame < 30 * 60 && fault.empty(); ++frame) {
+            if (frame == 15 * 60) game().addItemStreet(goods().name, 100);
+            driver->frame();
+            std::vector<Rect> drawn;
+            for (const Node* sign : layer.signs()) {
+                const std::string what = fmt::format("{} {} at frame {} in {}x{}", sign->tag, sign->parent()->name,
+                                                     frame, window.first, window.second);
+                if (sign->opacity <= 0) {
+                    if (sign->tag == "price" || sign->tag == "call") fault = "hidden: " + what;
+                    continue;
+                }
+                const Rect bounds = layer.boundsOf(*sign);
+                if (!screen.contains(bounds.min) || !screen.contains(bounds.max)) fault = "cut: " + what;
+                if (std::ranges::any_of(drawn, [&](const Rect& other) { return other.overlaps(bounds); })) {
+                    fault = "covering: " + what;
+                }
+                drawn.push_back(bounds);
+                ++shownFrames[sign->tag];
+            }
+        }
+        EXPECT_EQ(fault, "");
+        for (const char* kind : {"price", "offer", "call", "hint", "wish"}) EXPECT_GT(shownFrames[kind], 0) << kind;
+    }
+}
+
+// The hint for the first purchase rings the buy button and covers no word of its label.
+TEST_F(StallTest, TheFirstPurchaseHintCoversNoWords) {
+    setMoney(100);
+    open();
+    const Node* hint = driver->find("#goods0/guide");
+    ASSERT_TRUE(hint);
+    int words = 0;
+    for (const Node* child : driver->find("#goods0/open")->children()) {
+        const auto* text = dynamic_cast<const Text*>(child);
+        if (!text) continue;
+        ++words;
+        EXPECT_FALSE(hint->canvasBounds().overlaps(text->canvasBounds())) << text->text();
+    }
+    EXPECT_EQ(words, 3);
 }
 
 }  // namespace
