@@ -98,13 +98,18 @@ TEST_F(DodgingTest, ARunPaysItsScoreTimesTheMultiplierAndARevivedOnePaysOnlyWhat
     ASSERT_GT(first, 0);
     EXPECT_EQ(first, total());
 
-    run("wait 0.3 ; tap #revive");
+    run("wait 0.3");
+    EXPECT_TRUE(driver->find("#help")) << "the end panel leaves the help within reach";
+    run("tap #revive");
     watchAd();
     ASSERT_TRUE(running());
     const HugeInt second = payout();
     EXPECT_EQ(second, total() - first);
     wait(0.3);
     EXPECT_FALSE(sees("复活"));
+    run("tap #help ; wait 0.3");
+    EXPECT_TRUE(sees("谁会掉下来")) << "the help comes back once a run is over";
+    run("tap #PanelDescription/close ; wait 0.3");
     EXPECT_EQ(game().roleSimgameSave.GameFallDownMaxTime, static_cast<int64_t>(screen->timeGame));
     tap("返回");
     EXPECT_FALSE(driver->find("#GameFallDown"));

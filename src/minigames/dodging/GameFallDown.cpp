@@ -93,8 +93,7 @@ void GameFallDown::startRun() {
     showProgress();
     _score->setText("成绩:0");
     _startPanel->setActive(false);
-    _help->setActive(false);
-    _hud->setActive(true);
+    showCorner();
     _countdownPanel->setActive(true);
 }
 
@@ -115,6 +114,14 @@ void GameFallDown::countDown(float seconds) {
     if (timerStart > 0) return;
     _countdownPanel->setActive(false);
     gameFallDownStatus = GFS_Gaming;
+}
+
+// The run's figures and effect badge share the top corner with the help button: the one while a run is under way,
+// the other whenever it is not, so that the help is there again after every run.
+void GameFallDown::showCorner() {
+    const bool playing = gameFallDownStatus == GFS_GameWait || gameFallDownStatus == GFS_Gaming;
+    _hud->setActive(playing);
+    _help->setActive(!playing);
 }
 
 void GameFallDown::playRun(float seconds) {
@@ -180,6 +187,7 @@ void GameFallDown::GameEnd() {
     fallDownRole->cry(true);
     _endPanel->setActive(true);
     _revive->setActive(life == 0);
+    showCorner();
     game().SetSimgameFalldownTimes(static_cast<int64_t>(timeGame));
 
     const int64_t multiplier = multiplierAfter(timeGame);
@@ -193,6 +201,7 @@ void GameFallDown::GameEnd() {
 
 void GameFallDown::Relife() {
     gameFallDownStatus = GFS_Gaming;
+    showCorner();
     ++life;
     clearSky();
 }

@@ -36,6 +36,7 @@ private:
     void fillPools();
     void startRun();
     void countDown(float seconds);
+    void showCorner();
     void playRun(float seconds);
     void showProgress();
     void spawnFrom(Pool& pool, bool anywhere);
