@@ -26,5 +26,22 @@ void PanelDescription::onStart() {
 // A short page gets a short card.
 void PanelDescription::onLateUpdate(float) {
     content->layOut();
-    content->parent()->setHeight(std::min(content->size().y, _tallestPage));
+    _page->setHeight(std::min(content->size().y, _tallestPage));
+    showScrolling();
+}
+
+// A page that is cut off says so while more of it lies below, and its bar shows how much is in sight and where.
+void PanelDescription::showScrolling() {
+    constexpr float kAtFoot = 0.01f;
+    const float inSight = _page->size().y;
+    const float whole = content->size().y;
+    const bool scrolls = whole > inSight + 1;
+    const float fromTop = 1 - _scroll->normalizedPosition().y;
+    _moreBelow->setActive(scrolls && fromTop < 1 - kAtFoot);
+    _scrollBar->setActive(scrolls);
+    if (!scrolls) return;
+    const float track = _scrollBar->size().y;
+    const float thumb = std::clamp(track * inSight / whole, _shortestThumb, track);
+    _thumb->setHeight(thumb);
+    _thumb->position.y = -fromTop * (track - thumb);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ScrollArea.h"
 #include "engine/Text.h"
 
 struct ConfigDescriptionItem;
@@ -21,10 +22,17 @@ public:
 private:
     void onStart() override;
     void onLateUpdate(float) override;
+    void showScrolling();
 
     Text* txtTitle = find<Text>("title");
     Node* content = find("content");
-    float _tallestPage = content->parent()->size().y;
+    Node* _page = find("page");
+    ScrollArea* _scroll = find<ScrollArea>("pageScroll");
+    Node* _moreBelow = find("moreBelow");
+    Node* _scrollBar = find("scrollBar");
+    Node* _thumb = find("scrollBar/thumb");
+    float _tallestPage = _page->size().y;
+    float _shortestThumb = node.attributes().number("shortest-thumb");
     const Template& perfabTextAutoSize = Layouts::named("TextAutoSize");
     const Template& perfabAutoImageSize = Layouts::named("AutoImageSize");
 };

@@ -1,4 +1,5 @@
 #include "config/ConfigObject.h"
+#include "engine/ScrollArea.h"
 #include "play/PlayTest.h"
 #include "shell/HomeCanvasMgr.h"
 
@@ -24,6 +25,7 @@ TEST_F(MiniGameFrameTest, EachGameOpensFromTheComputerTabExplainsItselfAndLeadsB
         {emHouseObject::Game_News, "#GameNewsControl", "星球日报游戏说明"},
         {emHouseObject::Game_Planet, "#GamePlanetControl", "星球培育游戏说明"},
     };
+    int pagesCutOff = 0;
     for (const Game& each : games) {
         SCOPED_TRACE(each.screen);
         openMiniGame(each.key);
@@ -35,14 +37,24 @@ TEST_F(MiniGameFrameTest, EachGameOpensFromTheComputerTabExplainsItselfAndLeadsB
         run("wait 0.5 ; tap #help ; wait 0.3");
         const ConfigDescriptionItem* page = ConfigObject::instance->description.configDescription.find(each.help);
         ASSERT_TRUE(page);
-        EXPECT_TRUE(driver->find("#PanelDescription"));
+        Node* panel = driver->find("#PanelDescription");
+        ASSERT_TRUE(panel);
         EXPECT_TRUE(sees(page->title));
+        // A page taller than its card says that it goes on, until the player has reached its foot.
+        const bool cutOff = panel->find("content")->size().y > panel->find("page")->size().y + 1;
+        pagesCutOff += cutOff;
+        EXPECT_EQ(driver->find("#moreBelow") != nullptr, cutOff);
+        EXPECT_EQ(driver->find("#scrollBar") != nullptr, cutOff);
+        panel->find<ScrollArea>("pageScroll")->setNormalizedPosition({0, 0});
+        run("wait 0.1");
+        EXPECT_FALSE(driver->find("#moreBelow"));
         run("tap #PanelDescription/close ; wait 0.3");
         EXPECT_FALSE(driver->find("#PanelDescription"));
         run("tap 返回 ; wait 0.3");
         EXPECT_FALSE(driver->find(each.screen));
         EXPECT_TRUE(HomeCanvasMgr::Instance->tabsAreShown());
     }
+    EXPECT_GT(pagesCutOff, 0) << "the stall's page, at least, is longer than its card";
 }
 
 TEST_F(MiniGameFrameTest, AGamesNameUnderItsIconOpensItOnceItIsUnlocked) {
