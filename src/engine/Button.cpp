@@ -7,6 +7,10 @@ namespace {
 constexpr float kSinkUnits = 5;
 constexpr float kSinkShrink = 0.03f;
 constexpr float kRiseSeconds = 0.12f;
+// A refused tap: a few quick swings to the sides that die away.
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeUnits = 8;
+constexpr float kShakeSwings = 3;
 // A smaller button is as easy to hit as one of this size.
 constexpr float kMinTouchSize = 88;
 
@@ -42,6 +46,7 @@ void Button::refreshCaption() {
 
 void Button::advance(float seconds) {
     _depth = _held ? 1 : std::max(0.f, _depth - seconds / kRiseSeconds);
+    _shaking = std::max(0.f, _shaking - seconds);
 }
 
 void Button::draw(Painter& painter, const Rect& rect) {
@@ -53,6 +58,8 @@ Pose Button::currentPose() const {
     Pose sunk = pose;
     sunk.offset.y -= kSinkUnits * _depth;
     sunk.scale = sunk.scale * (1 - kSinkShrink * _depth);
+    const float left = _shaking / kShakeSeconds;
+    sunk.offset.x += kShakeUnits * left * std::sin(left * kShakeSwings * 2 * std::numbers::pi_v<float>);
     return sunk;
 }
 
@@ -69,6 +76,7 @@ bool Button::covers(Vec2 point) const {
 void Button::onHidden() {
     _held = false;
     _depth = 0;
+    _shaking = 0;
 }
 
 void Button::press(const PointerEvent& event) {
@@ -84,7 +92,9 @@ void Button::release(const PointerEvent& event) {
 }
 
 void Button::click(const PointerEvent& event) {
-    if (_interactable) Node::click(event);
+    if (_interactable) return Node::click(event);
+    _shaking = kShakeSeconds;
+    if (onRefused) onRefused();
 }
 
 void Toggle::configure(const Attributes& attributes) {
@@ -96,7 +106,7 @@ void Toggle::configure(const Attributes& attributes) {
 }
 
 void Toggle::click(const PointerEvent& event) {
-    if (!isInteractable()) return;
+    if (!isInteractable()) return Button::click(event);
     setOn(!_on || !_group.empty());
     Button::click(event);
 }

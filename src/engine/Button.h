@@ -1,5 +1,5 @@
-// Images that answer a finger: a button sinks when pressed and goes pale when it cannot be used; a toggle is a button
-// that is on or off.
+// Images that answer a finger: a button sinks when pressed, goes pale when it cannot be used and shakes its head when
+// tapped then; a toggle is a button that is on or off.
 #pragma once
 
 #include "engine/Image.h"
@@ -10,13 +10,16 @@ class Button : public Image {
 public:
     Button() { blocks = true; }
 
-    // An unusable button still stops fingers, but calls nothing.
+    // An unusable button still stops fingers, but calls nothing: it shakes and tells `onRefused`.
     void setInteractable(bool interactable);
     bool isInteractable() const { return _interactable; }
     // The caption that label="..." gave it, or null.
     Text* label() const { return _label; }
 
     void configure(const Attributes& attributes) override;
+
+    // Told of every tap on an unusable button, so that the game can answer it with a sound.
+    static inline std::function<void()> onRefused;
 
 protected:
     // A colour for the face and one for the caption; either may be left as it is.
@@ -46,6 +49,7 @@ private:
     bool _sinks = true;
     bool _held = false;
     float _depth = 0;
+    float _shaking = 0;
 };
 
 // Its children named "on" and "off" show in that state. Of the toggles of one group under one parent, at most one is

@@ -1,5 +1,6 @@
 #include "shell/AudioManager.h"
 
+#include "engine/Button.h"
 #include "ui/Game.h"
 
 REGISTER_COMPONENT(AudioManager);
@@ -13,6 +14,12 @@ void AudioManager::Volume(float volume) {
 void AudioManager::applySettings() {
     audiosource.setVolume(game().roleAudioSave.volumeBGM);
     audiosource.setMuted(game().roleAudioSave.muteBGM);
+}
+
+// A tap on a button that cannot be used is answered with a sound, wherever the button is.
+void AudioEffectManager::onCreate() {
+    instance = this;
+    Button::onRefused = [] { ::playEffect("Disable"); };
 }
 
 void AudioEffectManager::playEffect(const std::string& name) {

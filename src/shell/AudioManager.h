@@ -36,7 +36,7 @@ public:
     void Volume(float volume);
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override;
     void onStart() override { applySettings(); }
     void onUpdate(float) override { applySettings(); }
     void applySettings();

@@ -65,6 +65,7 @@ void MainCanvasControl::onCreate() {
 
 void MainCanvasControl::bindButtons() {
     onTap("tipOK", [this] { onClickCloseTip(MB_OK); });
+    onTap("tipDestroy", [this] { onClickCloseTip(MB_OK); });
     onTap("tipCancel", [this] { onClickCloseTip(MB_Cancel); });
     onTap("tipAD", [this] { onClickCloseTip(MB_AD); });
     onTap(btnHonorClose, [this] { OnCloseAllHonorPanel(); });
@@ -169,7 +170,7 @@ void MainCanvasControl::showBox(int code, const std::string& text, MessageBox::A
     _answer = std::move(ua);
     textTip->setText(text);
     objTipBase->setActive(true);
-    animatorTip->setInteger("status", code == 1 || code == 2 ? code : 0);
+    animatorTip->setInteger("status", code >= 1 && code <= 3 ? code : 0);
 }
 
 // The box closes first, so that the answer may open the next one.

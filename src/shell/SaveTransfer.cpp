@@ -89,7 +89,7 @@ std::string SaveTransfer::LocalFile() {
 }
 
 void SaveTransfer::askToStartOver() {
-    MessageBox::ShowOKCancel(
+    MessageBox::ShowDestructive(
         "您确认删档吗？<line-height=30%>\n</line-height>\n"
         "<size=70%>(您游玩至目前所有的梦之光、道具、藏品和数值都会清零！)</size>",
         guarded([this](MB_Staus answer) {
@@ -136,7 +136,7 @@ bool SaveTransfer::import(const std::string& saveText, const char* unreadable) {
 void SaveTransfer::importFromClipboard() {
     const auto saveText = SaveExport::unwrap(Desktop::clipboard());
     if (!saveText) return MessageBox::ShowOK(kClipboardUnreadable);
-    MessageBox::ShowOKCancel("您确认覆盖当前数据吗？", guarded([this, text = *saveText](MB_Staus answer) {
+    MessageBox::ShowDestructive("您确认覆盖当前数据吗？", guarded([this, text = *saveText](MB_Staus answer) {
                                  if (answer == MB_OK) import(text, kClipboardUnreadable);
                              }));
 }
@@ -154,7 +154,7 @@ void SaveTransfer::ReadLocal() {
     const auto apply =
         guarded([this, text = *saveText, count = log ? log->save_count : 0] { OnEventReadLocal(text, count); });
     if (!log || log->FreeRead()) {
-        return MessageBox::ShowOKCancel("您确认覆盖当前数据吗？每天只有一次免费机会。", [apply](MB_Staus answer) {
+        return MessageBox::ShowDestructive("您确认覆盖当前数据吗？每天只有一次免费机会。", [apply](MB_Staus answer) {
             if (answer == MB_OK) apply();
         });
     }

@@ -24,6 +24,8 @@ public:
     static void ShowOK(const std::string& text, Answer ua = {}) { show(0, text, std::move(ua)); }
     static void ShowOKCancel(const std::string& text, Answer ua = {}) { show(1, text, std::move(ua)); }
     static void ShowAD(const std::string& text, Answer ua = {}) { show(2, text, std::move(ua)); }
+    // OK and cancel, where OK destroys something that cannot be had back; its button says so by its look.
+    static void ShowDestructive(const std::string& text, Answer ua = {}) { show(3, text, std::move(ua)); }
 
 private:
     static void show(int code, const std::string& text, Answer ua) {

@@ -42,6 +42,29 @@ TEST_F(InputTest, ATargetTappedFirstTakesTheOverlapFromTheSiblingsAboveIt) {
     EXPECT_THAT(clicks, ElementsAre("figure", "seated"));
 }
 
+// An unusable button calls nothing, but it answers: it shakes, and the game is told so that it can play a sound.
+TEST_F(InputTest, ATapOnAnUnusableButtonIsAnsweredButNotObeyed) {
+    show(R"(<button name="unusable" w="200" h="200" interactable="false"/>
+            <toggle name="switch" y="400" w="200" h="200" interactable="false"/>)");
+    listenTo({"unusable", "switch"});
+    int refusals = 0;
+    Button::onRefused = [&refusals] { ++refusals; };
+    tap(kMiddle);
+    const auto centre = [this] { return find("unusable")->canvasTransform().origin.x; };
+    float swing = 0;
+    for (int frame = 0; frame < 15; ++frame, frames(1)) swing = std::max(swing, std::abs(centre() - kMiddle.x));
+    EXPECT_GT(swing, 2) << "it shakes";
+    frames(30);
+    EXPECT_FLOAT_EQ(centre(), kMiddle.x) << "and comes to rest";
+    tap(kMiddle + Vec2{0, 400});
+    EXPECT_FALSE(find<Toggle>("switch")->isOn());
+    find<Button>("unusable")->setInteractable(true);
+    tap(kMiddle);
+    Button::onRefused = {};
+    EXPECT_EQ(refusals, 2);
+    EXPECT_THAT(clicks, ElementsAre("unusable"));
+}
+
 TEST_F(InputTest, AButtonIsPressedOnlyWhenTheFingerLiftsOnIt) {
     show(R"(<button name="button" w="200" h="200"/>)");
     listenTo({"button"});

@@ -388,7 +388,9 @@ TEST_F(ShellTest, DeletingTheSaveStartsOverOnlyWhenConfirmed) {
     openOptions();
     run("tap 删除存档 ; wait 0.3 ; tap 取消");
     EXPECT_EQ(game().amountHouse("地摊"), 10);
-    run("tap 删除存档 ; wait 0.3 ; tap 确定");
+    run("tap 删除存档 ; wait 0.3");
+    EXPECT_TRUE(driver->find("#tipDestroy") && !driver->find("#tipOK")) << "the confirmation looks destructive";
+    run("tap 确定");
     EXPECT_EQ(game().MyIncreaseMoney(), 0);
     enterHome();
     EXPECT_EQ(game().amountHouse("地摊"), 0);

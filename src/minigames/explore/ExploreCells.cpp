@@ -69,8 +69,10 @@ void PerfabShipItem::Reload() {
     const bool forSale = ship.price >= 1 && !Voyage::saved().isExitShip(ship.name);
     const bool chosen = Voyage::saved().nowShip == ship.name;
     const std::string offer = fmt::format("购买需要<br><sprite=0>{}", ship.price);
-    textBuy->setText(game().myBee() >= ship.price ? "<color=#00821F>" + offer + "</color>" : offer);
+    const bool affordable = game().myBee() >= ship.price;
+    textBuy->setText(affordable ? "<color=#00821F>" + offer + "</color>" : offer);
     buttonBuy->setActive(forSale);
+    buttonBuy->setInteractable(affordable);
     imageMask->setActive(forSale);
     buttonChoose->setActive(!forSale);
     buttonChoose->setInteractable(!chosen);

@@ -26,7 +26,8 @@ void ObjectAgency::onStart() {
     if (_gameBadge->isActive()) VKUtils::LoadImage(imageIconMiniGame, row.icon_minigame, true);
     find<Text>("name")->setText(row.name);
     _info->setText(row.info);
-    imageLevelColor->color = btnBuy->color = baseColor();
+    // The buy button keeps the shared look of a usable button; the business's colour stays on its own badge.
+    imageLevelColor->color = baseColor();
     btnGame->color = btnGame->color.mixed(baseColor(), _tileTint);
     onUpdate(0);
 }
