@@ -113,7 +113,7 @@ TEST_F(Kitchen, TilesKeepTheirPlacesWhileThePotIsFilled) {
     driver->tap(before.at("鸡蛋"));
     EXPECT_TRUE(sees("鸡蛋X4"));
     tap("#slot0");
-    wait(0.1);
+    wait(0.4);  // the refused tap on the empty tile shook it for a moment
     EXPECT_EQ(pantry(), before);
     EXPECT_TRUE(sees("面粉X1"));
 
