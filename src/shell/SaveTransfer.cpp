@@ -137,8 +137,8 @@ void SaveTransfer::importFromClipboard() {
     const auto saveText = SaveExport::unwrap(Desktop::clipboard());
     if (!saveText) return MessageBox::ShowOK(kClipboardUnreadable);
     MessageBox::ShowDestructive("您确认覆盖当前数据吗？", guarded([this, text = *saveText](MB_Staus answer) {
-                                 if (answer == MB_OK) import(text, kClipboardUnreadable);
-                             }));
+                                    if (answer == MB_OK) import(text, kClipboardUnreadable);
+                                }));
 }
 
 void SaveTransfer::ReadLocal() {
