@@ -78,7 +78,16 @@ float ModalDialog::clearShift(const Rect& band, const Rect& room) {
     const Rect card = frontmost->cardBounds();
     if (band.min.y >= card.max.y || band.max.y <= card.min.y) return 0;
     const float below = card.min.y - room.min.y;
-    const float middle = below >= band.height() ? (room.min.y + card.min.y) / 2 : (card.max.y + room.max.y) / 2;
+    const float above = room.max.y - card.max.y;
+    const float height = band.height();
+    float middle = 0;
+    if (below >= height) {
+        middle = (room.min.y + card.min.y) / 2;
+    } else if (above >= height) {
+        middle = (card.max.y + room.max.y) / 2;
+    } else {
+        middle = below >= above ? card.min.y - height / 2 : card.max.y + height / 2;
+    }
     return middle - band.center().y;
 }
 

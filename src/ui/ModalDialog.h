@@ -23,7 +23,8 @@ public:
 
     // How far up a band that lies across the screen must move to keep clear of the front dialog's card: not at all
     // when it is clear already, or when no dialog is open; else into the middle of the room below the card within
-    // `room`, when the band fits there, or else above the card.
+    // `room`, or else of the room above it, whichever the band fits; failing both, against the card on its roomier
+    // side, reaching out of the room.
     static float clearShift(const Rect& band, const Rect& room);
 
 private:

@@ -16,6 +16,8 @@
 #include "shell/AudioManager.h"
 #include "shell/HomeCanvasMgr.h"
 #include "shell/MainCanvasControl.h"
+#include "ui/ModalDialog.h"
+#include "ui/ObjectAddMoney60.h"
 #include "ui/PanelDescription.h"
 
 using testing::ElementsAre;
@@ -307,6 +309,35 @@ TEST_F(ShellTest, OnlyTheFrontDialogIsShownAndTheOthersWaitBehindIt) {
     EXPECT_FALSE(inSight("#gameObjectChallenge/close")) << "one close button in sight";
     run("tap #PanelDescription/close ; wait 0.3");
     EXPECT_TRUE(inSight("#gameObjectChallenge/close"));
+}
+
+// Whatever passes over the screen for a moment keeps out of the way of the open dialog's card: the toasts, the top
+// messages all through their slide, and an amount earned meanwhile, which rises from above the card, undimmed.
+TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
+    enterHome();
+    PanelDescription::open("挑战模式说明", driver->find("#tabPanel2"));
+    run("wait 0.5");
+    const ModalDialog* dialog = ModalDialog::front();
+    ASSERT_TRUE(dialog);
+    const Rect card = dialog->cardBounds();
+    const auto clear = [&card](const Node& passing) {
+        const Rect bounds = passing.canvasBounds();
+        return bounds.min.y >= card.max.y || bounds.max.y <= card.min.y;
+    };
+
+    game().addOwnHonor(*game().mapHonors.begin()->second, false);
+    MainCanvasControl::instance->addUpMessage("第一条");
+    auto* gain = spawn<ObjectAddMoney60>("ObjectAddMoney60", driver->find("#gameObjectMoney1"));
+    gain->play(1234, 0.3f, 2);
+    for (int frame = 0; frame < 120; ++frame) {
+        driver->frame();
+        if (Node* toast = driver->find("#HonorToast")) EXPECT_TRUE(clear(*toast)) << frame;
+        if (Node* message = driver->find("#TopMoveTip")) EXPECT_TRUE(clear(*message)) << frame;
+    }
+    EXPECT_TRUE(driver->find("#TopMoveTip")) << "the message is still on its way";
+    ASSERT_TRUE(driver->find("#ObjectAddMoney60"));
+    EXPECT_TRUE(dialog->holds(gain->node)) << "in front of the dimming";
+    EXPECT_GE(gain->node.canvasPosition().y, card.max.y);
 }
 
 TEST_F(ShellTest, TopMessagesStartOneASecond) {
