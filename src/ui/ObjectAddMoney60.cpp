@@ -18,15 +18,25 @@ void ObjectAddMoney60::onCreate() {
     _animator->onEvent("end", [this] { onEventPlayEnd(); });
 }
 
-// An amount earned as a dialog opens, or while one is open, would be dimmed by it or would cover it: it rises from just
-// above the dialog's card instead, in front of the dimming.
+// An amount that a screen pays out of its own open dialog would be dimmed by the dialog or would cover it: it rises
+// from just above the dialog's card instead, in front of the dimming. What goes on behind a dialog of another layer,
+// such as the automatic taps of the home screen under a notice, stays behind its dimming.
 void ObjectAddMoney60::onStart() {
     const ModalDialog* dialog = ModalDialog::front();
-    if (!dialog || dialog->holds(node)) return;
+    if (!dialog || dialog->holds(node) || !sameScreen(dialog->dialog())) return;
     dialog->dialog().layOut();  // a dialog that opened in this frame has its size only from now
     const Rect card = dialog->cardBounds();
     node.moveTo(dialog->dialog());
     node.setCanvasPosition({card.center().x, card.max.y + kClearance});
+}
+
+bool ObjectAddMoney60::sameScreen(const Node& other) const {
+    const Node* screen = node.parent();
+    while (screen && screen->tag != "screen") screen = screen->parent();
+    for (const Node* step = &other; screen && step; step = step->parent()) {
+        if (step == screen) return true;
+    }
+    return false;
 }
 
 void ObjectAddMoney60::play(const HugeInt& value, float speed, float scale) {

@@ -19,6 +19,8 @@ private:
     void onStart() override;
     void onHide() override { node.destroy(); }
     void jump(const HugeInt& value, float speed, std::string_view state);
+    // Whether the node lies in the same screen, the nearest node above this one that is tagged "screen".
+    bool sameScreen(const Node& other) const;
 
     Text* text = find<Text>("text");
     Animator* _animator = findComponent<Animator>();

@@ -338,6 +338,14 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     ASSERT_TRUE(driver->find("#ObjectAddMoney60"));
     EXPECT_TRUE(dialog->holds(gain->node)) << "in front of the dimming";
     EXPECT_GE(gain->node.canvasPosition().y, card.max.y);
+
+    // The home screen's own amounts stay behind a notice of the overlay.
+    run("tap #PanelDescription/close ; wait 0.3");
+    MessageBox::ShowOK("甲");
+    auto* behind = spawn<ObjectAddMoney60>("ObjectAddMoney60", driver->find("#gameObjectMoney1"));
+    behind->play(1234, 0.3f, 2);
+    run("wait 0.1");
+    EXPECT_FALSE(ModalDialog::front()->holds(behind->node));
 }
 
 TEST_F(ShellTest, TopMessagesStartOneASecond) {
