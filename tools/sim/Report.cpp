@@ -17,11 +17,16 @@ constexpr double kFreePlayDays = 180;
 constexpr double kChallengeDays = 30;
 constexpr int kChallengesWithGoal[] = {1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 constexpr int kTwelveCapsules = 12;
+constexpr double kWeek = 7 * kDay;
 
 using Text = std::function<std::string(const Moment&)>;
 
 std::string percentText(const Moment& value) {
     return value ? fmt::format("{:.0f} %", *value) : "never";
+}
+
+std::string countText(const Moment& value) {
+    return value ? fmt::format("{:.0f}", *value) : "never";
 }
 
 // Seconds that are mostly below one.
@@ -40,12 +45,33 @@ Moment finite(double value) {
     return std::isfinite(value) ? Moment(value) : std::nullopt;
 }
 
-bool reportFreePlay(uint64_t seed) {
+// The longest that a new player waits for the next mini-game in the first week; never, when one stays shut.
+Moment longestMiniGameWait(const std::vector<double>& openings, size_t miniGames) {
+    double longest = 0, previous = 0;
+    for (const double opening : openings) {
+        if (previous > kWeek) break;
+        longest = std::max(longest, opening - previous);
+        previous = opening;
+    }
+    if (openings.size() < miniGames && previous <= kWeek) return std::nullopt;
+    return longest;
+}
+
+size_t miniGamesIn(const ScripTableConfig& tables) {
+    return std::ranges::count_if(tables.configHouse.trees,
+                                 [](const auto& house) { return house.minigame != emHouseObject::Game_null; });
+}
+
+bool reportFreePlay(uint64_t seed, const ScripTableConfig& tables) {
     const Timeline game = Simulation{.days = kFreePlayDays, .seed = seed, .stopAtPromotion = true}.run();
     bool holds = check("first business", game.firstBusiness, 0, 20);
     holds &= check("longest wait for a purchase, first hour", game.longestDrySpell, 0, 3 * kMinute);
     holds &= check("least a bubble pays, at any visit", finite(game.leastBubble), 1, 3 * kMinute, secondsText);
     holds &= check("second mini-game", game.secondMiniGame, 0, 15 * kMinute);
+    const auto firstHour = std::ranges::count_if(game.miniGames, [](double opening) { return opening <= kHour; });
+    holds &= check("mini-games open in the first hour", static_cast<double>(firstHour), 2, 3, countText);
+    holds &= check("longest wait for the next mini-game, first week",
+                   longestMiniGameWait(game.miniGames, miniGamesIn(tables)), 0, kDay);
     holds &= check("first ascension, of 10 points or more", game.firstAscension, 0, 2 * kDay);
     holds &= check("every mini-game", game.everyMiniGame, 0, 14 * kDay);
     holds &= check("every business", game.everyBusiness, 0, 90 * kDay);
@@ -128,6 +154,6 @@ bool reportRewards(const ScripTableConfig& tables) {
 bool reportPacing(uint64_t seed) {
     const ConfigObject tables(Paths::assetsDir() + "/tables");
     const bool rewardsHold = reportRewards(tables.config);
-    const bool freePlayHolds = reportFreePlay(seed);
+    const bool freePlayHolds = reportFreePlay(seed, tables.config);
     return reportChallenges(seed) && freePlayHolds && rewardsHold;
 }
