@@ -20,12 +20,20 @@ bool isWordCharacter(char32_t character) {
     return character > ' ' && character < 0x250;
 }
 
+// A long name, such as a file's path, may break after one of its separators, so that none of its parts is cut.
+bool endsAPart(char32_t character, char32_t next) {
+    const bool letterNext = (next | 0x20) >= 'a' && (next | 0x20) <= 'z';
+    return character == '/' || character == '\\' || character == '_' ||
+           (letterNext && (character == '.' || character == '-'));
+}
+
 // Chinese breaks between any two characters, but not inside a Latin word or a number, nor so that closing punctuation
 // opens a line. An icon stays with the amount after it.
 bool mayBreakBetween(const RichText::Item& before, const RichText::Item& after) {
     if (after.character == ' ' || kNeverFirst.find(after.character) != kNeverFirst.npos) return false;
     if (before.sprite || kNeverLast.find(before.character) != kNeverLast.npos) return false;
-    return !isWordCharacter(before.character) || !isWordCharacter(after.character);
+    return !isWordCharacter(before.character) || !isWordCharacter(after.character) ||
+           endsAPart(before.character, after.character);
 }
 
 // "12" is 12 units, "50%" half of the whole and "0.8em" that many ems.

@@ -33,6 +33,14 @@ TEST(RichText, ChineseBreaksAnywhereButBeforePunctuationAndInsideFigures) {
     EXPECT_EQ(broken("00000000", 3), "00000|000");
 }
 
+// A path that is longer than its line breaks after its separators, not in the middle of a name.
+TEST(RichText, APathBreaksBetweenItsParts) {
+    EXPECT_EQ(broken("原存档:/home/player_one/SaveFiles/save8.json.damaged", 12),
+              "原存档:/home/player_|one/SaveFiles/save8.|json.damaged");
+    EXPECT_EQ(broken("C:\\Games\\Zentavo", 4), "C:\\|Games\\|Zentavo");
+    EXPECT_EQ(broken("收益是12.34/秒", 3), "收益是|12.34/|秒") << "a number keeps its point";
+}
+
 TEST(RichText, MalformedMarkupShowsAsText) {
     for (const char* markup :
          {"1<2", "a<b", "<color=nope>x", "<size=-1>x", "<sprite=7>", "<sprite>", "<blink>", "<>", "</>"}) {
