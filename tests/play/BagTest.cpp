@@ -51,6 +51,26 @@ TEST_F(Bag, ListsKnownStacksByRankInRowsOfFive) {
     EXPECT_TRUE(sees("店铺"));
 }
 
+// The fragments of one set share their torn shape, and each shows its own side of the piece that they make.
+TEST_F(Bag, EachFragmentShowsItsSideOfItsPiece) {
+    const ConfigFragmentItem& recipe = tables().configFragment.trees.at(0);
+    for (const std::string& fragment : recipe.nameFrom) give(fragment, 1);
+    give(tables().configUsedTools.find(emStoreItem::Item_buff)->name, 1);
+    open();
+    std::map<std::string, const Image*> pieces;
+    for (GameObject_page_one* cell : cells("#contentItem")) {
+        if (cell->roleItem) pieces[cell->roleItem->name] = cell->node.find<Image>("piece");
+    }
+    const Image& first = *pieces.at(recipe.nameFrom.front());
+    const Image& last = *pieces.at(recipe.nameFrom.back());
+    ASSERT_TRUE(first.isShown() && last.isShown());
+    EXPECT_EQ(first.sprite, last.sprite);
+    EXPECT_EQ(first.fillAmount, 1.f / static_cast<float>(recipe.nameFrom.size()));
+    EXPECT_EQ(first.fillDirection, Image::Fill::Right) << "the first fragment shows the piece's left side";
+    EXPECT_EQ(last.fillDirection, Image::Fill::Left);
+    EXPECT_FALSE(pieces.at(tables().configUsedTools.find(emStoreItem::Item_buff)->name)->isShown());
+}
+
 TEST_F(Bag, UsesTheChosenNumberAndKeepsTheEmptiedCell) {
     const ConfigUsedToolItem& item = *tables().configUsedTools.find(emStoreItem::Item_buff);
     const RoleItem& stack = give(item.name, 2);

@@ -1,6 +1,7 @@
 // Every name in the shipped tables leads to a row, and a player can get to every row.
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "ShippedTables.h"
 
@@ -174,6 +175,21 @@ TEST_F(Content, ItemsOfferWhatTheyCanDo) {
         EXPECT_TRUE(item.quality == 0 || config.configUsedTools.findQuality(item.quality));
         EXPECT_LT(size_t(item.quality), config.configImageQualityColor.trees.size());
     }
+}
+
+// A fragment's tile shows its torn shape with its own side of the piece it makes, so no two look alike.
+TEST_F(Content, EachFragmentLooksUnlikeEveryOther) {
+    std::set<std::tuple<std::string, std::string, size_t>> looks;
+    for (const auto& item : config.configUsedTools.trees) {
+        if (item.useStoreItem != emStoreItem::Item_game_fragment) continue;
+        const ConfigFragmentItem* recipe = config.configFragment.findFormula(item.name);
+        ASSERT_TRUE(recipe) << item.name;
+        const ConfigCollectionItem* piece = config.configCollection.find(recipe->nameTarget);
+        ASSERT_TRUE(piece) << item.name;
+        const auto side = static_cast<size_t>(std::ranges::find(recipe->nameFrom, item.name) - recipe->nameFrom.begin());
+        EXPECT_TRUE(looks.emplace(item.icon, piece->icon, side).second) << item.name << " looks like another fragment";
+    }
+    EXPECT_FALSE(looks.empty());
 }
 
 TEST_F(Content, RecipesFitThePot) {
