@@ -186,7 +186,8 @@ TEST_F(Content, EachFragmentLooksUnlikeEveryOther) {
         ASSERT_TRUE(recipe) << item.name;
         const ConfigCollectionItem* piece = config.configCollection.find(recipe->nameTarget);
         ASSERT_TRUE(piece) << item.name;
-        const auto side = static_cast<size_t>(std::ranges::find(recipe->nameFrom, item.name) - recipe->nameFrom.begin());
+        const auto side =
+            static_cast<size_t>(std::ranges::find(recipe->nameFrom, item.name) - recipe->nameFrom.begin());
         EXPECT_TRUE(looks.emplace(item.icon, piece->icon, side).second) << item.name << " looks like another fragment";
     }
     EXPECT_FALSE(looks.empty());
