@@ -190,7 +190,7 @@ TEST_F(HomeTest, ABuffTipTellsItsMultiplierAndTimeAndOpensAwayFromTheEdge) {
     EXPECT_NEAR(std::stod(time.substr(std::string_view("持续:").size())), game().roleItemBufferAD->time, 1);
     EXPECT_GE(driver->find("#BuffTip/card")->canvasBounds().min.x, 0);
 
-    // The row scrolls, since it keeps to the ground left of the stall.
+    // The row scrolls, since it keeps to the head of the list between its two labels.
     tap("#BuffTip");
     run("reveal #ObjectBuffItem");
     driver->tap(driver->pointOf(*icons.back()));
