@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include "platform/Clock.h"
 #include "state/Ascension.h"
@@ -26,7 +25,7 @@ constexpr int kShoppingSeconds = 10;
 constexpr int kFirstAscensionPoints = 10;
 // A cycle that has lasted this long ends for a third more points, instead of for twice as many.
 constexpr double kLongCycleSeconds = 3 * kDay;
-// The first minutes, in which a tap has to matter and purchases have to come quickly.
+// The first minutes, in which purchases have to come quickly.
 constexpr double kOpeningSeconds = 20 * kMinute;
 
 double visitStart(size_t visit) {
@@ -61,9 +60,6 @@ Timeline Player::play(double seconds, bool stopAtPromotion) {
         visit(start, std::min(index == 0 ? kHour : kVisitSeconds, seconds - start), visitStart(index + 1));
         if (_timeline.challengeGoal || (stopAtPromotion && _timeline.firstPromotion)) break;
     }
-    _timeline.longestWithoutPurchase = std::max(_timeline.longestWithoutPurchase, _now - _lastPurchase);
-    // The first minute is spent tapping for the first business.
-    _timeline.fewestPurchasesInAMinute = std::ranges::min(std::span(_purchasesByMinute).subspan(1));
     return _timeline;
 }
 
@@ -87,7 +83,6 @@ void Player::playSecond(double secondsLeft, double secondsAway) {
     const double taps = tap();
     _game.OnceStep(1);
     _game.stepMoneyHonors();
-    if (_now <= kOpeningSeconds) noteTap();
     if (_now <= kHour) noteDrySpell();
     if (!looksAtPrices) return;
     tendPlantAndBag();
@@ -187,15 +182,10 @@ void Player::notePurchases() {
     const size_t bought = _shopper.purchases() - _purchasesSeen;
     if (bought == 0) return;
     _purchasesSeen += bought;
-    _timeline.longestWithoutPurchase = std::max(_timeline.longestWithoutPurchase, _now - _lastPurchase);
+    if (_now <= kOpeningSeconds) {
+        _timeline.longestOpeningWait = std::max(_timeline.longestOpeningWait, _now - _lastPurchase);
+    }
     _lastPurchase = _now;
-    const auto minute = static_cast<size_t>((_now - 1) / kMinute);
-    if (minute < _purchasesByMinute.size()) _purchasesByMinute[minute] += static_cast<int>(bought);
-}
-
-void Player::noteTap() {
-    const double income = _game.MyIncreaseMoney().ToDouble();
-    if (income > 0) _timeline.leastTap = std::min(_timeline.leastTap, _game.bigMoneyClick().ToDouble() / income);
 }
 
 // Only bubbles that the home screen would offer now count: a buff bubble waits for its buff's business.

@@ -2,7 +2,6 @@
 // harvest beans, claim milestones and ascend, but watch no advertisement and play no mini-game.
 #pragma once
 
-#include <array>
 #include <set>
 #include <string>
 
@@ -29,7 +28,6 @@ private:
     void noteBusinesses();
     void noteDrySpell();
     void notePurchases();
-    void noteTap();
     void noteBubbles();
     double bubbleWorth(const ConfigBubblesItem& row, double income);
     void note(std::string text);
@@ -44,5 +42,4 @@ private:
     double _lastAffordable = 0;
     size_t _purchasesSeen = 0;
     double _lastPurchase = 0;
-    std::array<int, 20> _purchasesByMinute{};
 };

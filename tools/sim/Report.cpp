@@ -66,6 +66,7 @@ bool reportFreePlay(uint64_t seed, const ScripTableConfig& tables) {
     const Timeline game = Simulation{.days = kFreePlayDays, .seed = seed, .stopAtPromotion = true}.run();
     bool holds = check("first business", game.firstBusiness, 0, 20);
     holds &= check("longest wait for a purchase, first hour", game.longestDrySpell, 0, 3 * kMinute);
+    holds &= check("longest wait between purchases, first twenty minutes", game.longestOpeningWait, 0, kMinute);
     holds &= check("least a bubble pays, at any visit", finite(game.leastBubble), 1, 3 * kMinute, secondsText);
     holds &= check("second mini-game", game.secondMiniGame, 0, 15 * kMinute);
     const auto firstHour = std::ranges::count_if(game.miniGames, [](double opening) { return opening <= kHour; });

@@ -21,12 +21,9 @@ struct Timeline {
     Moment firstAscension, wholeTree, firstPromotion, challengeGoal;
     double longestDrySpell = 0;     // without an affordable purchase, in the first hour
     std::vector<double> miniGames;  // when each mini-game opened, in order
-    // Seconds of income: the least that a tap paid in the first twenty minutes, and the least that any bubble on
-    // offer paid at the start of a visit.
-    double leastTap = std::numeric_limits<double>::infinity();
+    // Seconds of income: the least that any bubble on offer paid at the start of a visit.
     double leastBubble = std::numeric_limits<double>::infinity();
-    int fewestPurchasesInAMinute = 0;   // from the second minute to the twentieth
-    double longestWithoutPurchase = 0;  // between two purchases, or from the last one to the goal
+    double longestOpeningWait = 0;  // between two purchases in the first twenty minutes
 };
 
 // "45 s", "12.5 min" or "3.2 days".
