@@ -15,9 +15,9 @@ namespace {
 
 // Anything below this part of the balance is bought without thinking, for its achievements and side effects.
 constexpr int kPocketChangeDivisor = 200;
-// With few units to buy, the player taps this long for the first and stays this long on each later one.
+// With few units to buy, the player taps this long before the first.
 constexpr double kFirstClimbSeconds = 10 * kMinute;
-constexpr double kClimbSeconds = 4 * kDay;
+constexpr size_t kRungsAgainstDearerPrices = 2;
 
 double share(double hundredthsOfPercent) {
     return hundredthsOfPercent / kHundredthsOfPercent;
@@ -66,16 +66,30 @@ bool Shopper::hasFewUnits() const {
     return _game.hasUnitLimit() || _game.modeChallenge == CM_ChallengeMode_V14;
 }
 
-// Each unit has to count: save up, then take the highest business in reach. The last unit is kept for the goal.
+// Each unit has to count: the player saves up for a business some rungs above their highest, and buys the highest
+// in reach as soon as that rung is. The last unit is kept for the goal.
 void Shopper::climbWithFewUnits(double now) {
     RoleHouseObject* goal = _game.ChallengeRoleHouseEvent;
     if (goal && (buyUnits(*goal, 1) || goal->houseDataGame.room() <= 1)) return;
-    if (now - _lastClimb < (_kindsSeen == 0 ? kFirstClimbSeconds : kClimbSeconds)) return;
-    for (size_t index = _game.treeRoleHouseObject.size(); index-- > _kindsSeen;) {
-        if (!buyUnits(*_game.treeRoleHouseObject[index], 1)) continue;
-        _lastClimb = now;
+    if (_kindsSeen == 0 && now < kFirstClimbSeconds) return;
+    const auto& houses = _game.treeRoleHouseObject;
+    const size_t lowest = _kindsSeen == 0 ? 0 : _kindsSeen - 1 + climbStep(goal);
+    for (size_t index = houses.size(); index-- > lowest;) {
+        if (houses[index] == goal || !buyUnits(*houses[index], 1)) continue;
         return;
     }
+}
+
+// How many rungs a unit has to climb. With a limit on units, those left are spread evenly up to the goal. Where each
+// unit makes every price nine times dearer, only two rungs at once raise the income by more than that.
+size_t Shopper::climbStep(const RoleHouseObject* goal) const {
+    if (!_game.hasUnitLimit()) return kRungsAgainstDearerPrices;
+    const auto& houses = _game.treeRoleHouseObject;
+    const size_t top = _kindsSeen - 1;
+    const size_t end = goal ? static_cast<size_t>(std::ranges::find(houses, goal) - houses.begin()) : houses.size();
+    const int64_t units = houses.front()->houseDataGame.room() - (goal ? 1 : 0);
+    if (units <= 0 || end <= top) return houses.size();
+    return std::max<size_t>(1, (end - top + static_cast<size_t>(units) - 1) / static_cast<size_t>(units));
 }
 
 void Shopper::buyPocketChange() {

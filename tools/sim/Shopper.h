@@ -37,6 +37,7 @@ private:
 
     bool hasFewUnits() const;
     void climbWithFewUnits(double now);
+    size_t climbStep(const RoleHouseObject* goal) const;
     void buyPocketChange();
     bool buyNewBusiness();
     std::optional<Purchase> bestPurchase(const Outlook& outlook);
@@ -51,6 +52,5 @@ private:
     Zentavo& _game = Zentavo::Instance();
     UpgradeOffers _offers;
     size_t _kindsSeen = 0;  // the ladder has been climbed this far, in any cycle
-    double _lastClimb = 0;
     size_t _purchases = 0;
 };
