@@ -144,7 +144,7 @@ PointerHandlers& Node::pointer() {
 }
 
 Node* Node::targetAt(Vec2 point) {
-    if (!isShown()) return nullptr;
+    if (!isShown() || inert) return nullptr;
     const Vec2 local = transformIn(parentRect()).inverse()(point);
     if (clips && !rect().contains(local)) return nullptr;
     for (const bool first : {true, false}) {

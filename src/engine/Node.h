@@ -62,6 +62,7 @@ public:
 
     bool clips = false;   // children are drawn and touched only inside the rectangle
     bool blocks = false;  // fingers stop here even though nothing listens
+    bool inert = false;   // fingers pass through it and all that it holds
     bool paused = false;  // time stands still for this subtree
     float maxStep = 0;    // when above 0, a longer frame counts as this many seconds for this subtree
 

@@ -93,7 +93,8 @@ float ModalDialog::clearShift(const Rect& band, const Rect& room) {
 
 void ModalDialog::onCreate() {
     _card = dialog().find("card");
-    _authoredOpacity = dialog().opacity;
+    _close = _card->search("close");
+    if (_close) _closeOpacity = _close->opacity;
 }
 
 void ModalDialog::onShow() {
@@ -103,14 +104,18 @@ void ModalDialog::onShow() {
 
 void ModalDialog::onHide() {
     std::erase(openDialogs(), this);
-    dialog().opacity = _authoredOpacity;
+    setWaiting(false, false);
     refresh();
 }
 
 void ModalDialog::refresh() {
     const ModalDialog* frontmost = front();
-    for (ModalDialog* open : openDialogs()) {
-        const bool waits = open != frontmost && !isWithin(open->dialog(), frontmost->dialog());
-        open->dialog().opacity = waits ? 0 : open->_authoredOpacity;
-    }
+    for (ModalDialog* open : openDialogs()) open->setWaiting(open != frontmost, open->holds(frontmost->dialog()));
+}
+
+void ModalDialog::setWaiting(bool waits, bool holdsFront) {
+    dialog().inert = waits && !holdsFront;
+    if (!_close) return;
+    _close->opacity = waits ? 0 : _closeOpacity;
+    _close->inert = waits;
 }

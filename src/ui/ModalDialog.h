@@ -1,6 +1,7 @@
-// The rule of the game's dialogs: however many are open, only the frontmost is drawn, and the others wait behind it,
-// unchanged, until it closes. So a player meets one dialog at a time, and none is lost. Whatever passes over the screen
-// for a moment asks it where the open dialog lies, so as to keep out of its way.
+// The rule of the game's dialogs: however many are open, only the frontmost is answered. The others wait behind it,
+// dimmed by its dimming, unchanged, with their close buttons put away and deaf to fingers, until it closes. So a player
+// meets one dialog at a time, sees where it was opened from, and loses none. Whatever passes over the screen for a
+// moment asks it where the front dialog lies, so as to keep out of its way.
 #pragma once
 
 #include "engine/Component.h"
@@ -31,9 +32,12 @@ private:
     void onCreate() override;
     void onShow() override;
     void onHide() override;
-    // Draws the frontmost dialog and hides the others, except those that hold it.
+    // Lets the frontmost dialog be answered and makes the others wait.
     static void refresh();
+    // A dialog that holds the front one still lets fingers through to it; the front one's dimming covers the rest.
+    void setWaiting(bool waits, bool holdsFront);
 
     Node* _card = nullptr;
-    float _authoredOpacity = 1;
+    Node* _close = nullptr;
+    float _closeOpacity = 1;
 };

@@ -1,6 +1,8 @@
 // Start-up, the overlay, advertisements, options and statistics, played by real taps.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/Desktop.h"
 #include "engine/LayoutReader.h"
 #include "minigames/defence/SimgameVendingMachine.h"
@@ -16,6 +18,7 @@
 #include "shell/AudioManager.h"
 #include "shell/HomeCanvasMgr.h"
 #include "shell/MainCanvasControl.h"
+#include "shell/SaveTransfer.h"
 #include "ui/ModalDialog.h"
 #include "ui/ObjectAddMoney60.h"
 #include "ui/PanelDescription.h"
@@ -33,6 +36,26 @@ protected:
         game().addHouse("地摊", 10, false);
         game().updateMoney();
         wait(1.1);
+    }
+
+    bool inSight(const std::string& target) {
+        try {
+            driver->pointOf(target);
+            return true;
+        } catch (const DriveError&) {
+            return false;
+        }
+    }
+
+    bool reachable(const std::string& target) {
+        const std::vector<Node*> buttons = driver->buttons();
+        return std::ranges::find(buttons, driver->find(target)) != buttons.end();
+    }
+
+    // Where the node lies, whether it is in sight or not.
+    void tapWhere(const std::string& target) {
+        const Vec2 centre = driver->find(target)->canvasBounds().center();
+        driver->tap(Vec2{centre.x, driver->stage().canvas().size().y - centre.y});
     }
 };
 
@@ -280,7 +303,7 @@ TEST_F(ShellTest, NoticesOpenOneAtATimeAndEveryAnswerArrives) {
 }
 
 // The state's notices at loading, and the dialogs that a player opens one over another, are met one at a time.
-TEST_F(ShellTest, OnlyTheFrontDialogIsShownAndTheOthersWaitBehindIt) {
+TEST_F(ShellTest, OnlyTheFrontDialogIsAnsweredAndTheOthersWaitBehindIt) {
     enterHome();
     earnSomething();
     quit();
@@ -294,21 +317,54 @@ TEST_F(ShellTest, OnlyTheFrontDialogIsShownAndTheOthersWaitBehindIt) {
     EXPECT_FALSE(sees("挑战模式任务已完成"));
 
     enterHome();
-    const auto inSight = [this](const std::string& target) {
-        try {
-            driver->pointOf(target);
-            return true;
-        } catch (const DriveError&) {
-            return false;
-        }
-    };
     run("tap #btnShowMenu ; tap #menuAscension ; tap 前往飞升 ; wait 1 ; tap #challenges ; wait 0.5");
     ASSERT_TRUE(inSight("#gameObjectChallenge/close"));
     run("tap #gameObjectChallenge/help ; wait 0.5");
     EXPECT_TRUE(sees("挑战模式说明"));
+    EXPECT_TRUE(sees("心无旁骛")) << "the list waits in sight, dimmed";
     EXPECT_FALSE(inSight("#gameObjectChallenge/close")) << "one close button in sight";
     run("tap #PanelDescription/close ; wait 0.3");
-    EXPECT_TRUE(inSight("#gameObjectChallenge/close"));
+    EXPECT_TRUE(reachable("#gameObjectChallenge/close"));
+}
+
+// A box that a dialog opens stays in front of it until it is answered, however long the player takes; the dialog waits
+// behind it, in sight, and takes no finger until the box is answered.
+TEST_F(ShellTest, ABoxOverADialogStaysInFrontUntilAnsweredAndTheDialogComesBack) {
+    enterHome();
+    std::filesystem::create_directories(SaveTransfer::LocalFile());
+    openOptions();
+    run("tap 导出到文件 ; wait 0.3 ; tap 确定 ; until 保存文件失败! ; wait 0.3");
+    for (int second = 0; second < 5; ++second) {
+        SCOPED_TRACE(second);
+        EXPECT_TRUE(sees("保存文件失败!"));
+        EXPECT_TRUE(reachable("#tipOK"));
+        EXPECT_TRUE(sees("音效")) << "the options wait behind the box, in sight";
+        EXPECT_FALSE(inSight("#panelOption/close"));
+        wait(1);
+    }
+    tapWhere("#panelOption/close");
+    tapWhere("#exportFile");
+    EXPECT_TRUE(sees("保存文件失败!")) << "the options took no tap";
+    EXPECT_FALSE(sees("把当前存档写入下面的文件"));
+
+    tap("确定");
+    wait(0.3);
+    EXPECT_FALSE(sees("保存文件失败!"));
+    EXPECT_TRUE(reachable("#panelOption/close"));
+    EXPECT_TRUE(reachable("#exportFile"));
+    EXPECT_FALSE(sees("把当前存档写入下面的文件")) << "the export panel closed behind the box";
+
+    // Also where the front dialog's dimming does not reach, a dialog that waits takes no finger.
+    Node* corner = MainCanvasControl::instance->node.add(std::make_unique<Node>());
+    corner->anchorMin = corner->anchorMax = {0.5f, 0};
+    corner->sizeDelta = {300, 300};
+    PanelDescription::open("挑战模式说明", corner);
+    wait(0.3);
+    ASSERT_TRUE(sees("挑战模式说明"));
+    tapWhere("#panelOption/close");
+    EXPECT_TRUE(sees("音效"));
+    run("tap #PanelDescription/close ; wait 0.3");
+    EXPECT_TRUE(reachable("#panelOption/close"));
 }
 
 // Whatever passes over the screen for a moment keeps out of the way of the open dialog's card: the toasts, the top
@@ -331,8 +387,12 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     gain->play(1234, 0.3f, 2);
     for (int frame = 0; frame < 120; ++frame) {
         driver->frame();
-        if (Node* toast = driver->find("#HonorToast")) EXPECT_TRUE(clear(*toast)) << frame;
-        if (Node* message = driver->find("#TopMoveTip")) EXPECT_TRUE(clear(*message)) << frame;
+        if (Node* toast = driver->find("#HonorToast")) {
+            EXPECT_TRUE(clear(*toast)) << frame;
+        }
+        if (Node* message = driver->find("#TopMoveTip")) {
+            EXPECT_TRUE(clear(*message)) << frame;
+        }
     }
     EXPECT_TRUE(driver->find("#TopMoveTip")) << "the message is still on its way";
     ASSERT_TRUE(driver->find("#ObjectAddMoney60"));
@@ -386,7 +446,7 @@ TEST_F(ShellTest, OptionsTakeEffectAtOnceAndSurviveARestart) {
 
     game().addRoleItem("云顶豪宅地契", 1, false);
     run("wait 0.3");
-    EXPECT_FALSE(sees("音效")) << "the deed's notice hides the options until it is read";
+    EXPECT_FALSE(reachable("#toggleSkin2")) << "the deed's notice comes before the options";
     run("tap 确定 ; wait 0.3 ; tap #panelOption/close");
     openOptions();
     tap("#toggleSkin2");
