@@ -93,6 +93,7 @@ void Player::playSecond(double secondsLeft, double secondsAway) {
     _game.checkChallengeGoal();
     if (_game.isChallengeOver) {
         _timeline.challengeGoal = _now;
+        noteChallengeWait();
         note("reached the challenge's goal");
     }
 }
@@ -178,14 +179,31 @@ void Player::noteDrySpell() {
     if (_shopper.canAffordAnything()) _lastAffordable = _now;
 }
 
+// A level bought with gold beans counts as a purchase in a challenge, where few units are for sale.
 void Player::notePurchases() {
+    const size_t levels = _shopper.levels() - _levelsSeen;
+    _levelsSeen += levels;
     const size_t bought = _shopper.purchases() - _purchasesSeen;
+    if (bought + levels > 0) noteChallengeWait();
     if (bought == 0) return;
     _purchasesSeen += bought;
     if (_now <= kOpeningSeconds) {
         _timeline.longestOpeningWait = std::max(_timeline.longestOpeningWait, _now - _lastPurchase);
     }
     _lastPurchase = _now;
+}
+
+// Hours of the day in which the player may come back; the night does not count as waiting.
+double Player::wakingTime(double time) {
+    const double waking = kVisitHours.back() * kHour + kVisitSeconds;
+    return std::floor(time / kDay) * waking + std::min(std::fmod(time, kDay), waking);
+}
+
+void Player::noteChallengeWait() {
+    if (_game.modeChallenge == CM_Free) return;
+    _timeline.longestChallengeWait =
+        std::max(_timeline.longestChallengeWait, wakingTime(_now) - wakingTime(_lastChallengePurchase));
+    _lastChallengePurchase = _now;
 }
 
 // Only bubbles that the home screen would offer now count: a buff bubble waits for its buff's business.

@@ -28,6 +28,8 @@ private:
     void noteBusinesses();
     void noteDrySpell();
     void notePurchases();
+    static double wakingTime(double time);
+    void noteChallengeWait();
     void noteBubbles();
     double bubbleWorth(const ConfigBubblesItem& row, double income);
     void note(std::string text);
@@ -42,4 +44,6 @@ private:
     double _lastAffordable = 0;
     size_t _purchasesSeen = 0;
     double _lastPurchase = 0;
+    size_t _levelsSeen = 0;
+    double _lastChallengePurchase = 0;
 };

@@ -18,6 +18,20 @@ constexpr double kChallengeDays = 30;
 constexpr int kChallengesWithGoal[] = {1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 constexpr int kTwelveCapsules = 12;
 constexpr double kWeek = 7 * kDay;
+// From the start of one visit to the end of the next on the same day: something to buy at every visit.
+constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
+
+// Three challenges still leave a visit or two without a purchase, and are held where they stand. V12 sells nothing
+// but units, and late in it the next unit of any business takes days to pay for itself. In V14 and V15 the last units
+// are saved for, while the upgrades in reach raise the income too little to be worth buying.
+double mostChallengeWait(int mode) {
+    switch (mode) {
+        case 12: return kDay;
+        case 14: return 18 * kHour;
+        case 15: return 12 * kHour;
+        default: return kChallengeWait;
+    }
+}
 
 using Text = std::function<std::string(const Moment&)>;
 
@@ -89,6 +103,8 @@ bool reportChallenges(uint64_t seed) {
             .days = kChallengeDays, .seed = seed, .challenge = static_cast<enChallengeMode>(mode)};
         const Timeline played = challenge.run();
         holds &= check(fmt::format("challenge V{}", mode), played.challengeGoal, 0, kChallengeDays * kDay);
+        holds &= check(fmt::format("longest wait for a purchase or the goal, V{}", mode), played.longestChallengeWait,
+                       0, mostChallengeWait(mode));
         if (played.challengeGoal && (!easiest || played.challengeGoal < easiest)) easiest = played.challengeGoal;
     }
     return check("easiest challenge", easiest, 0, kDay) && holds;

@@ -49,11 +49,11 @@ void Shopper::spendMoney(const Outlook& outlook) {
 void Shopper::spendBeans() {
     if (_kindsSeen == 0) return;
     const auto& houses = _game.treeRoleHouseObject;
-    while (_game.buyHouseLevel(*houses[_kindsSeen - 1])) continue;
+    while (_game.buyHouseLevel(*houses[_kindsSeen - 1])) ++_levels;
     const int64_t top = _game.config->configHouse.maxLevel;
     const int64_t reserve = top * (top + 1) / 2;
     for (size_t index = _kindsSeen; index-- > 0;) {
-        while (_game.myBee() > reserve + top && _game.buyHouseLevel(*houses[index])) continue;
+        while (_game.myBee() > reserve + top && _game.buyHouseLevel(*houses[index])) ++_levels;
     }
 }
 
@@ -122,7 +122,8 @@ std::optional<Shopper::Purchase> Shopper::bestPurchase(const Outlook& outlook) {
     const double money = _game.MyMoney().ToDouble();
     const double income = _game.MyIncreaseMoney().ToDouble() + outlook.tapsPerSecond * _game.bigMoneyClick().ToDouble();
     std::optional<Purchase> best;
-    double bestSeconds = hasFewUnits() ? kDay : std::numeric_limits<double>::infinity();
+    double bestSeconds =
+        hasFewUnits() ? std::max(kDay, secondsToGoal(income)) : std::numeric_limits<double>::infinity();
     const auto consider = [&](const Purchase& purchase) {
         if (purchase.gain <= 0) return;
         double wait = purchase.cost <= money ? 0 : (purchase.cost - money) / std::max(income, 1.0);
@@ -190,6 +191,14 @@ double Shopper::upgradeGain(const ConfigStreetUpgradeItem& row, double tapsPerSe
                    (_game.bigMoneyClick().ToDouble() - income * share(_game._bigMoneyClickPecent.ToDouble()));
         default: return 0;
     }
+}
+
+// While saving for the business that wins the challenge, whatever pays for itself before it is in reach brings it
+// nearer.
+double Shopper::secondsToGoal(double income) {
+    RoleHouseObject* goal = _game.ChallengeRoleHouseEvent;
+    if (!goal || income <= 0) return 0;
+    return (goal->houseDataGame.lastprice().ToDouble() - _game.MyMoney().ToDouble()) / income;
 }
 
 RoleHouseObject& Shopper::cheapestBusiness() {

@@ -24,6 +24,8 @@ public:
     bool canAffordAnything();
     // Units and upgrades bought so far.
     size_t purchases() const { return _purchases; }
+    // Business levels bought with gold beans so far.
+    size_t levels() const { return _levels; }
 
 private:
     // Either an upgrade or one unit of a business, with the cheap units that have to go with it.
@@ -44,6 +46,7 @@ private:
     Purchase unitOf(RoleHouseObject& house);
     double unitIncome(const RoleHouseObject& house) const;
     double upgradeGain(const ConfigStreetUpgradeItem& row, double tapsPerSecond) const;
+    double secondsToGoal(double income);
     RoleHouseObject& cheapestBusiness();
     bool buy(const Purchase& purchase);
     bool buyUnits(RoleHouseObject& house, int64_t count);
@@ -53,4 +56,5 @@ private:
     UpgradeOffers _offers;
     size_t _kindsSeen = 0;  // the ladder has been climbed this far, in any cycle
     size_t _purchases = 0;
+    size_t _levels = 0;
 };

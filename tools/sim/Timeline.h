@@ -24,6 +24,8 @@ struct Timeline {
     // Seconds of income: the least that any bubble on offer paid at the start of a visit.
     double leastBubble = std::numeric_limits<double>::infinity();
     double longestOpeningWait = 0;  // between two purchases in the first twenty minutes
+    // In a challenge, between two purchases or from the last to the goal, counting no nights.
+    double longestChallengeWait = 0;
 };
 
 // "45 s", "12.5 min" or "3.2 days".
