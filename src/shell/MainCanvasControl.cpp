@@ -10,6 +10,7 @@
 #include "shell/OptionsPanel.h"
 #include "shell/ScreenPorts.h"
 #include "ui/Game.h"
+#include "ui/KeepClear.h"
 #include "ui/ModalDialog.h"
 #include "ui/TopMoveTip.h"
 #include "util/Log.h"
@@ -21,7 +22,7 @@ constexpr float kTopMessagePeriod = 1;
 constexpr float kBuffEffectPeriod = 0.1f;
 constexpr float kAutosavePeriod = 60;
 constexpr int kWatchOfflineAd = 1;
-constexpr int kToastsAtOnce = 1;
+constexpr int kToastsAtOnce = 2;
 
 // The node's bounds at its authored height.
 Rect restingBounds(Node& band, float authoredY) {
@@ -136,11 +137,13 @@ void MainCanvasControl::showNextTopMessage(float seconds) {
     }
 }
 
-// Toasts lie where no dialog's card reaches; top messages keep to the room that the front dialog and the toasts leave.
+// Toasts keep below the front dialog's card, or else clear of the screen's main figures, which a dialog dims anyway;
+// top messages keep to the room that the front dialog and the toasts leave.
 void MainCanvasControl::keepMessagesClear() {
     const Rect screen = node.canvasBounds();
-    contentHonor->position.y =
-        _toastsPlace + ModalDialog::clearShift(restingBounds(*contentHonor, _toastsPlace), screen);
+    const Rect toastsAtRest = restingBounds(*contentHonor, _toastsPlace);
+    contentHonor->position.y = _toastsPlace + (ModalDialog::front() ? ModalDialog::shiftBelowCard(toastsAtRest, screen)
+                                                                    : KeepClear::shiftBelow(toastsAtRest, screen));
     btnHonorClose->position.y = _pillPlace + contentHonor->position.y - _toastsPlace;
     const Rect toasts = contentHonor->canvasBounds();
     Rect room = screen;

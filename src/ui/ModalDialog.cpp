@@ -91,6 +91,14 @@ float ModalDialog::clearShift(const Rect& band, const Rect& room) {
     return middle - band.center().y;
 }
 
+float ModalDialog::shiftBelowCard(const Rect& band, const Rect& room) {
+    const ModalDialog* frontmost = front();
+    if (!frontmost) return 0;
+    const float cardBottom = frontmost->cardBounds().min.y;
+    if (cardBottom - room.min.y < band.height()) return clearShift(band, room);
+    return (room.min.y + cardBottom) / 2 - band.center().y;
+}
+
 void ModalDialog::onCreate() {
     _card = dialog().find("card");
     _close = _card->search("close");

@@ -27,6 +27,9 @@ public:
     // `room`, or else of the room above it, whichever the band fits; failing both, against the card on its roomier
     // side, reaching out of the room.
     static float clearShift(const Rect& band, const Rect& room);
+    // The same, except that a band that fits in the room below the card goes there even when it is clear already, so
+    // as to leave the room above the card, where the dialog's payout rises, to the payout.
+    static float shiftBelowCard(const Rect& band, const Rect& room);
 
 private:
     void onCreate() override;

@@ -76,27 +76,40 @@ TEST_F(AchievementsTest, AnEarnedAchievementIsNewUntilTheTabIsLeftAndOnlyItOpens
     EXPECT_FALSE(sees("新!"));
 }
 
-// Achievements earned in one frame are announced one after another, each for its whole time, in the order in which
-// they were earned; the close-all button takes those that wait as well.
-TEST_F(AchievementsTest, ToastsComeOneAtATimeInOrderEachForItsWholeTime) {
+// Achievements earned in one frame are announced two at a time, each for its whole time, in the order in which they
+// were earned, the older above; the close-all button takes those that wait as well.
+TEST_F(AchievementsTest, ToastsComeTwoAtATimeInOrderEachForItsWholeTime) {
     std::vector<std::string> earned;
     for (const auto& [name, honor] : game().mapHonors) {
-        if (std::ssize(earned) == 3) break;
+        if (std::ssize(earned) == 5) break;
         if (honor->bOwn) continue;
         game().addOwnHonor(*honor, false);
         earned.push_back(honor->configHonorItem->name);
     }
-    ASSERT_EQ(earned.size(), 3U);
+    ASSERT_EQ(earned.size(), 5U);
+    const auto shownToasts = [this] {
+        std::vector<std::pair<float, std::string>> toasts;
+        for (const Node* toast : driver->find("#contentHonor")->children()) {
+            toasts.emplace_back(-toast->canvasPosition().y, toast->find<Text>("txtName")->plainText());
+        }
+        std::ranges::sort(toasts);
+        std::vector<std::string> names;
+        for (const auto& [height, name] : toasts) {
+            if (sees(name)) names.push_back(name);
+        }
+        return names;
+    };
     const float shown = static_cast<float>(tables().configGame.timeShowHonor);
-    for (const std::string& name : earned) {
-        SCOPED_TRACE(name);
+    for (size_t first = 0; first < earned.size(); first += 2) {
+        const std::vector<std::string> turn(earned.begin() + first,
+                                            earned.begin() + std::min(first + 2, earned.size()));
+        SCOPED_TRACE(turn.front());
         wait(0.3);
-        EXPECT_EQ(toasts(), 1);
-        EXPECT_TRUE(sees(name));
+        EXPECT_EQ(shownToasts(), turn);
         wait(shown - 0.6);
-        EXPECT_TRUE(sees(name)) << "not pushed out by the next";
+        EXPECT_EQ(shownToasts(), turn) << "not pushed out by the next";
         wait(0.4);
-        EXPECT_FALSE(sees(name));
+        for (const std::string& name : turn) EXPECT_FALSE(sees(name));
     }
 
     earn(std::ssize(game().mapHonorsOwn) + 5);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Button.h"
+#include "engine/Text.h"
 #include "minigames/capsules/CapsulePrizes.h"
 #include "platform/Clock.h"
 #include "play/PlayTest.h"
@@ -136,6 +137,31 @@ TEST_F(CapsuleMachineTest, AnEmptyMachineTakesNoTicket) {
     run("tap 单抽 ; tap 返回");
     EXPECT_EQ(saved().amount, 12);
     EXPECT_FALSE(driver->find("#GameEggControl"));
+}
+
+// The payout of a draw rises above the award's card, in sight: the toasts of the moment keep below the card.
+TEST_F(CapsuleMachineTest, APayoutRisesInSightOfTheToasts) {
+    offerOnly({wages("600")});
+    game().addHouse("地摊", 20, false);
+    int earned = 0;
+    for (const auto& [name, honor] : game().mapHonors) {
+        if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
+    }
+    open();
+    tap("单抽");
+    int framesTogether = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver->frame();
+        const Node* payout = driver->find("#ObjectAddMoney60");
+        if (!payout || !driver->find("#HonorToast")) continue;
+        ++framesTogether;
+        auto* amount = payout->find<Text>("text");
+        const Rect rising = amount->canvasTransform().bounds(amount->renderedRect());
+        for (const Node* toast : driver->find("#contentHonor")->children()) {
+            EXPECT_FALSE(toast->canvasBounds().overlaps(rising)) << frame;
+        }
+    }
+    EXPECT_GT(framesTogether, 30);
 }
 
 }  // namespace

@@ -389,6 +389,9 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
         driver->frame();
         if (Node* toast = driver->find("#HonorToast")) {
             EXPECT_TRUE(clear(*toast)) << frame;
+            if (driver->find("#ObjectAddMoney60")) {
+                EXPECT_FALSE(toast->canvasBounds().overlaps(gain->node.canvasBounds())) << frame;
+            }
         }
         if (Node* message = driver->find("#TopMoveTip")) {
             EXPECT_TRUE(clear(*message)) << frame;
@@ -406,6 +409,26 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     behind->play(1234, 0.3f, 2);
     run("wait 0.1");
     EXPECT_FALSE(ModalDialog::front()->holds(behind->node));
+}
+
+// Without a dialog, the toasts leave the money in sight and move off the figures that a screen keeps clear: here the
+// plant's bean count, which lies where they would come.
+TEST_F(ShellTest, ToastsLeaveTheMoneyAndAScreensMainFiguresInSight) {
+    enterHome();
+    openMenu();
+    run("tap #menuPlant ; wait 0.5");
+    int earned = 0;
+    for (const auto& [name, honor] : game().mapHonors) {
+        if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
+    }
+    wait(0.5);
+    const std::vector<Node*> toasts = driver->find("#contentHonor")->children();
+    ASSERT_EQ(toasts.size(), 2U);
+    for (const char* figure : {"#HomePlantPanel/money", "#beanCount"}) {
+        SCOPED_TRACE(figure);
+        const Rect bounds = driver->find(figure)->canvasBounds();
+        for (const Node* toast : toasts) EXPECT_FALSE(toast->canvasBounds().overlaps(bounds));
+    }
 }
 
 TEST_F(ShellTest, TopMessagesStartOneASecond) {
