@@ -21,14 +21,13 @@ constexpr double kWeek = 7 * kDay;
 // From the start of one visit to the end of the next on the same day: something to buy at every visit.
 constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
 
-// Three challenges still leave a visit or two without a purchase, and are held where they stand. V12 sells nothing
-// but units, and late in it the next unit of any business takes days to pay for itself. In V14 and V15 the last units
-// are saved for, while the upgrades in reach raise the income too little to be worth buying.
+// Two challenges still leave a visit or two without a purchase, and are held where they stand. V12 sells nothing but
+// units, and late in it the next unit of any business takes days to pay for itself. In V14, where every unit makes
+// all prices dearer, the last units are saved for while the upgrades in reach raise the income too little.
 double mostChallengeWait(int mode) {
     switch (mode) {
         case 12: return kDay;
         case 14: return 18 * kHour;
-        case 15: return 12 * kHour;
         default: return kChallengeWait;
     }
 }

@@ -80,8 +80,8 @@ void Shopper::climbWithFewUnits(double now) {
     }
 }
 
-// How many rungs a unit has to climb. With a limit on units, those left are spread evenly up to the goal. Where each
-// unit makes every price nine times dearer, only two rungs at once raise the income by more than that.
+// How many rungs a unit has to climb. With a limit on units, those left and the goal are spread evenly over the rungs.
+// Where each unit makes every price nine times dearer, only two rungs at once raise the income by more than that.
 size_t Shopper::climbStep(const RoleHouseObject* goal) const {
     if (!_game.hasUnitLimit()) return kRungsAgainstDearerPrices;
     const auto& houses = _game.treeRoleHouseObject;
@@ -89,7 +89,8 @@ size_t Shopper::climbStep(const RoleHouseObject* goal) const {
     const size_t end = goal ? static_cast<size_t>(std::ranges::find(houses, goal) - houses.begin()) : houses.size();
     const int64_t units = houses.front()->houseDataGame.room() - (goal ? 1 : 0);
     if (units <= 0 || end <= top) return houses.size();
-    return std::max<size_t>(1, (end - top + static_cast<size_t>(units) - 1) / static_cast<size_t>(units));
+    const size_t steps = static_cast<size_t>(units) + (goal ? 1 : 0);
+    return std::max<size_t>(1, (end - top + steps - 1) / steps);
 }
 
 void Shopper::buyPocketChange() {
