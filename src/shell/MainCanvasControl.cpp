@@ -1,5 +1,6 @@
 #include "shell/MainCanvasControl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "config/ConfigObject.h"
@@ -137,13 +138,16 @@ void MainCanvasControl::showNextTopMessage(float seconds) {
     }
 }
 
-// Toasts keep below the front dialog's card, or else clear of the screen's main figures, which a dialog dims anyway;
-// top messages keep to the room that the front dialog and the toasts leave.
+// Toasts keep below the front dialog's card, or else clear of the screen's main figures, which a dialog dims anyway,
+// and always on the screen, even over the foot of a card that leaves no room; top messages keep to the room that the
+// front dialog and the toasts leave.
 void MainCanvasControl::keepMessagesClear() {
     const Rect screen = node.canvasBounds();
     const Rect toastsAtRest = restingBounds(*contentHonor, _toastsPlace);
-    contentHonor->position.y = _toastsPlace + (ModalDialog::front() ? ModalDialog::shiftBelowCard(toastsAtRest, screen)
-                                                                    : KeepClear::shiftBelow(toastsAtRest, screen));
+    const float shift = ModalDialog::front() ? ModalDialog::shiftBelowCard(toastsAtRest, screen)
+                                             : KeepClear::shiftBelow(toastsAtRest, screen);
+    contentHonor->position.y = _toastsPlace + std::clamp(shift, screen.min.y - toastsAtRest.min.y,
+                                                         std::max(0.f, screen.max.y - toastsAtRest.max.y));
     btnHonorClose->position.y = _pillPlace + contentHonor->position.y - _toastsPlace;
     const Rect toasts = contentHonor->canvasBounds();
     Rect room = screen;

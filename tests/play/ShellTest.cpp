@@ -5,6 +5,7 @@
 
 #include "engine/Desktop.h"
 #include "engine/LayoutReader.h"
+#include "engine/Text.h"
 #include "minigames/defence/SimgameVendingMachine.h"
 #include "minigames/dodging/GameFallDown.h"
 #include "minigames/drilling/RoleHand.h"
@@ -376,6 +377,7 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     const ModalDialog* dialog = ModalDialog::front();
     ASSERT_TRUE(dialog);
     const Rect card = dialog->cardBounds();
+    const Rect screen = MainCanvasControl::instance->node.canvasBounds();
     const auto clear = [&card](const Node& passing) {
         const Rect bounds = passing.canvasBounds();
         return bounds.min.y >= card.max.y || bounds.max.y <= card.min.y;
@@ -389,8 +391,11 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
         driver->frame();
         if (Node* toast = driver->find("#HonorToast")) {
             EXPECT_TRUE(clear(*toast)) << frame;
+            EXPECT_EQ(toast->canvasBounds().intersection(screen).height(), toast->canvasBounds().height()) << frame;
             if (driver->find("#ObjectAddMoney60")) {
-                EXPECT_FALSE(toast->canvasBounds().overlaps(gain->node.canvasBounds())) << frame;
+                auto* amount = gain->node.find<Text>("text");
+                EXPECT_FALSE(toast->canvasBounds().overlaps(amount->canvasTransform().bounds(amount->renderedRect())))
+                    << frame;
             }
         }
         if (Node* message = driver->find("#TopMoveTip")) {
@@ -409,6 +414,20 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     behind->play(1234, 0.3f, 2);
     run("wait 0.1");
     EXPECT_FALSE(ModalDialog::front()->holds(behind->node));
+    run("tap 确定 ; wait 0.3");
+
+    // A card that leaves no room for them above or below: the toasts stay on the screen, over the card's foot.
+    run("tap #btnShowMenu ; tap #menuAscension ; tap 前往飞升 ; wait 1 ; tap #challenges ; wait 0.5");
+    int earned = 0;
+    for (const auto& [name, honor] : game().mapHonors) {
+        if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
+    }
+    wait(0.5);
+    const std::vector<Node*> toasts = driver->find("#contentHonor")->children();
+    ASSERT_EQ(toasts.size(), 2U);
+    for (const Node* toast : toasts) {
+        EXPECT_EQ(toast->canvasBounds().intersection(screen).height(), toast->canvasBounds().height());
+    }
 }
 
 // Without a dialog, the toasts leave the money in sight and move off the figures that a screen keeps clear: here the
