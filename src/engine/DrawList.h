@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+struct Bitmap;
 struct SDL_Texture;
 
 // A rectangle of whole pixels, from the top left.
@@ -47,6 +48,7 @@ struct DrawCall {
     PixelRect to;
     PixelRect clip;
     double angle = 0;
+    const Bitmap* pixels = nullptr;  // of the texture, for a turned copy, if it keeps them
     uint32_t firstPoint = 0;
     uint32_t points = 0;
 

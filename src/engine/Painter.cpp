@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/Sprites.h"
+#include "engine/Turning.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ bool Painter::endFrame() {
     const bool changed = !_software || (redraw(), !_redrawn.empty());
     SDL_RenderFlush(_renderer);
     if (_software) std::swap(_shown, _drawing);
+    std::erase_if(_turned, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
     evict();
     return changed;
 }
@@ -114,7 +116,7 @@ void Painter::evict() {
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastFrame; });
     for (const auto& oldest : idle) {
         if (_cachedPixels <= budget) return;
-        _cachedPixels -= static_cast<size_t>(oldest->second.texture.width) * oldest->second.texture.height;
+        _cachedPixels -= footprint(oldest->second.texture);
         _textures.erase(oldest);
     }
 }
@@ -169,6 +171,7 @@ void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList&
     switch (call.kind) {
         case DrawCall::Kind::Copy: SDL_RenderCopy(_renderer, call.texture, &from, &to); break;
         case DrawCall::Kind::Turned:
+            if (turnedCopy(call, clip)) break;
             SDL_RenderCopyEx(_renderer, call.texture, &from, &to, call.angle, nullptr,
                              call.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             break;
@@ -185,6 +188,31 @@ void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList&
     }
 }
 
+bool Painter::turns() const {
+    const Transform& transform = _state.transform;
+    return !(transform.isAxisAligned() && transform.xAxis.x > 0 && transform.yAxis.y < 0);
+}
+
+// In software, SDL turns the whole picture on every draw, even where the clip hides it. So a picture that is mostly in
+// sight is turned whole, and kept for as long as every frame draws it at the same size and angle, so that one that only
+// moves is turned once; one mostly hidden is turned only where it shows.
+bool Painter::turnedCopy(const DrawCall& call, const PixelRect& clip) {
+    if (!_software || !call.pixels || !canTurn(call)) return false;
+    const TurnedKey key{call.pixels, call.from.x, call.from.y, call.from.w, call.from.h,
+                        call.to.w,   call.to.h,   call.angle,  call.flipped};
+    const PixelRect box = *turnedBox(call.to, call.angle);
+    auto found = _turned.find(key);
+    if (found == _turned.end()) {
+        if (box.intersection(clip).area() * 2 < box.area()) return drawTurnedCall(_renderer, *call.pixels, call, clip);
+        std::shared_ptr<SDL_Texture> texture = uploadTurned(_renderer, turnedPart(*call.pixels, call, box));
+        if (!texture) return false;
+        found = _turned.emplace(key, Turned{std::move(texture)}).first;
+    }
+    found->second.lastFrame = _frame;
+    drawTurned(_renderer, found->second.texture.get(), call, box);
+    return true;
+}
+
 // Resolutions go in steps of the square root of two, so that a zoom does not prepare everything anew in every frame.
 float Painter::pixelsPerUnit() const {
     if (_state.scale == 1) return _screenScale;
@@ -198,16 +226,25 @@ Texture Painter::upload(const Bitmap& bitmap) {
     if (!texture) return {};
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {{texture, SDL_DestroyTexture}, bitmap.width, bitmap.height, opaque};
+    return {{texture, SDL_DestroyTexture}, bitmap.width, bitmap.height, opaque, nullptr};
 }
 
+size_t Painter::footprint(const Texture& texture) {
+    return static_cast<size_t>(texture.width) * texture.height * (texture.pixels ? 2 : 1);
+}
+
+// A see-through picture that is drawn turned also keeps its pixels, from which the painter turns it.
 template <class Make>
-const Texture& Painter::cached(const Key& key, Make make) {
+const Texture& Painter::cached(const Key& key, Make make, bool turned) {
     const auto [entry, isNew] = _textures.try_emplace(key);
     Texture& texture = entry->second.texture;
-    if (isNew) {
-        texture = upload(make());
-        _cachedPixels += static_cast<size_t>(texture.width) * texture.height;
+    if (isNew || (turned && !texture.opaque && !texture.pixels)) {
+        Bitmap bitmap = make();
+        _cachedPixels -= footprint(texture);
+        if (isNew) texture = upload(bitmap);
+        if (turned && texture.handle && !texture.opaque)
+            texture.pixels = std::make_shared<const Bitmap>(std::move(bitmap));
+        _cachedPixels += footprint(texture);
     }
     entry->second.lastFrame = _frame;
     return texture;
@@ -218,11 +255,13 @@ const Texture& Painter::textureOf(const Sprite& sprite, Vec2 size, SpriteFilter 
     const int width = pixelsFor(size.x * resolution);
     const int height = pixelsFor(size.y * resolution);
     const int blur = static_cast<int>(std::ceil(filter.blur * resolution));
-    return cached({std::bit_cast<uintptr_t>(&sprite), joined(width, height), joined(filter.grey, blur)}, [&] {
+    const auto make = [&] {
         Bitmap bitmap = sprite.pixelsAt(width, height);
         if (filter.grey) bitmap.turnGrey();
         return blur > 0 ? bitmap.blurred(blur) : bitmap;
-    });
+    };
+    return cached({std::bit_cast<uintptr_t>(&sprite), joined(width, height), joined(filter.grey, blur)}, make,
+                  _software && turns());
 }
 
 const Texture& Painter::textureOf(const Shape& shape, Vec2 size, Color color) {
@@ -265,7 +304,7 @@ void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect,
     if (!texture.handle || rect.empty() || source.empty() || !isVisible(rect)) return;
     const Transform& transform = _state.transform;
     const SDL_Rect from = snapped(source);
-    if (transform.isAxisAligned() && transform.xAxis.x > 0 && transform.yAxis.y < 0) {
+    if (!turns()) {
         SDL_Rect to = snapped(transform.bounds(rect));
         // A whole picture that misses its place only by rounding is copied as it is.
         if (from.w == texture.width && from.h == texture.height && std::abs(to.w - from.w) <= 1 &&
@@ -287,6 +326,7 @@ void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect,
     call.to = toPixels(to);
     call.angle = transform.xAxis.angle();
     call.flipped = transform.determinant() > 0;
+    call.pixels = texture.pixels.get();
     record(call, &texture);
 }
 

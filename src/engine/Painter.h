@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -23,6 +24,8 @@ struct Texture {
     int width = 0;
     int height = 0;
     bool opaque = false;
+    // Kept only for a see-through picture that is drawn turned in software.
+    std::shared_ptr<const Bitmap> pixels;
 
     Rect whole() const { return {{}, {static_cast<float>(width), static_cast<float>(height)}}; }
 };
@@ -85,9 +88,18 @@ private:
         Texture texture;
         int lastFrame = 0;
     };
+    // A turned picture: its pixels, the part of them, the size and the angle, and whether it is upside down.
+    using TurnedKey = std::tuple<const Bitmap*, int, int, int, int, int, int, double, bool>;
+    struct Turned {
+        std::shared_ptr<SDL_Texture> texture;
+        int lastFrame = 0;
+    };
 
+    static size_t footprint(const Texture& texture);
     template <class Make>
-    const Texture& cached(const Key& key, Make make);
+    const Texture& cached(const Key& key, Make make, bool turned = false);
+    // Whether pictures are drawn turned or mirrored in the current space.
+    bool turns() const;
     const Texture& shapeTexture(const Shape& inPixels, int width, int height, Color color);
     void drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target, Color tint,
                     const Color* centerFill, bool evenBands);
@@ -99,6 +111,7 @@ private:
     void record(const DrawCall& call, const Texture* texture = nullptr);
     static void cutToClip(const DrawCall& call, const PixelRect& clip, SDL_Rect& from, SDL_Rect& to);
     void issue(const DrawCall& call, const PixelRect& clip, const DrawList& list);
+    bool turnedCopy(const DrawCall& call, const PixelRect& clip);
     void setClip(const PixelRect& clip);
     void redraw();
     void evict();
@@ -115,6 +128,7 @@ private:
     std::vector<PixelRect> _redrawn;
     bool _whole = true;
     std::map<Key, Cached> _textures;
+    std::map<TurnedKey, Turned> _turned;  // those drawn in the last frame
     size_t _cachedPixels = 0;
     int _frame = 0;
 };

@@ -1,0 +1,159 @@
+#include "engine/Turning.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace {
+
+// SDL's turning works in fixed point with 16 bits after the point.
+constexpr double kOne = 65536.0;
+constexpr int kHalf = 1 << 15;
+
+// SDL turns about the middle of the target, which it keeps as single-precision floats.
+struct Middle {
+    double x, y;
+};
+
+Middle middleOf(const PixelRect& to) {
+    return {static_cast<float>(to.w) / 2.0f, static_cast<float>(to.h) / 2.0f};
+}
+
+bool isQuarterTurns(double degrees) {
+    const int quarters = static_cast<int>(degrees / 90);
+    return quarters == degrees / 90;
+}
+
+// One of the four bytes of each pixel, blended between four neighbours as SDL blends them.
+uint32_t blendChannel(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int shift, int ex, int ey) {
+    const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
+    const int c = static_cast<int>(c10 >> shift & 0xFF), d = static_cast<int>(c11 >> shift & 0xFF);
+    const int top = ((((b - a) * ex) >> 16) + a) & 0xFF;
+    const int bottom = ((((d - c) * ex) >> 16) + c) & 0xFF;
+    return static_cast<uint32_t>(((((bottom - top) * ey) >> 16) + top) & 0xFF) << shift;
+}
+
+// Each pixel of the box is sampled at its centre, turned back onto the picture; the four pixels around that point are
+// blended by its fraction, row by row as SDL steps through them.
+Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, bool upsideDown, const PixelRect& part) {
+    Bitmap turned(part.w, part.h);
+    const std::optional<PixelRect> box = turnedBox(to, degrees);
+    if (!box || part.empty()) return turned;
+    const double radians = degrees * (M_PI / 180.0);
+    const int stepX = static_cast<int>(std::cos(radians) * kOne);
+    const int stepY = static_cast<int>(-std::sin(radians) * kOne);
+    const Middle middle = middleOf(to);
+    const int middleX = static_cast<int>(middle.x * kOne), middleY = static_cast<int>(middle.y * kOne);
+    const int boxX = box->x - to.x, boxY = box->y - to.y;
+    const int skipped = part.x - box->x;
+    for (int row = 0; row < part.h; ++row) {
+        const double fromX = boxX + 0.5 - middle.x;
+        const double fromY = boxY + (part.y - box->y + row) + 0.5 - middle.y;
+        int sampleX = static_cast<int>((stepX * fromX - stepY * fromY) + middleX - kHalf) + skipped * stepX;
+        int sampleY = static_cast<int>((stepY * fromX + stepX * fromY) + middleY - kHalf) + skipped * stepY;
+        uint32_t* out = turned.pixels.data() + static_cast<size_t>(row) * part.w;
+        for (int column = 0; column < part.w; ++column, sampleX += stepX, sampleY += stepY) {
+            const int x = sampleX >> 16;
+            const int y = upsideDown ? upright.height - 1 - (sampleY >> 16) : sampleY >> 16;
+            if (x <= -1 || y <= -1 || x >= upright.width - 1 || y >= upright.height - 1) continue;
+            uint32_t c00 = upright.at(x, y), c01 = upright.at(x + 1, y);
+            uint32_t c10 = upright.at(x, y + 1), c11 = upright.at(x + 1, y + 1);
+            // Four equal neighbours blend to themselves, which is most of a picture: its clear surround and its flat
+            // colours.
+            if (c00 == c01 && c00 == c10 && c00 == c11) {
+                out[column] = c00;
+                continue;
+            }
+            if (upsideDown) std::swap(c00, c10), std::swap(c01, c11);
+            const int ex = sampleX & 0xFFFF, ey = sampleY & 0xFFFF;
+            out[column] = blendChannel(c00, c01, c10, c11, 0, ex, ey) | blendChannel(c00, c01, c10, c11, 8, ex, ey) |
+                          blendChannel(c00, c01, c10, c11, 16, ex, ey) | blendChannel(c00, c01, c10, c11, 24, ex, ey);
+        }
+    }
+    return turned;
+}
+
+// `from` of the picture scaled to the size of the target, smoothly, as SDL scales a copy before it turns it.
+Bitmap scaledForTurning(const Bitmap& picture, const PixelRect& from, int width, int height) {
+    Bitmap scaled(width, height);
+    const auto surfaceOf = [](const Bitmap& bitmap) {
+        return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), bitmap.width,
+                                                  bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    };
+    SDL_Surface* source = surfaceOf(picture);
+    SDL_Surface* target = surfaceOf(scaled);
+    if (source && target) {
+        const SDL_Rect cut{from.x, from.y, from.w, from.h};
+        SDL_Rect whole{0, 0, width, height};
+        if (from.w == width && from.h == height) {
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(source, &cut, target, &whole);
+        } else {
+            SDL_SoftStretchLinear(source, &cut, target, &whole);
+        }
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    return scaled;
+}
+
+}  // namespace
+
+std::optional<PixelRect> turnedBox(const PixelRect& to, double degrees) {
+    if (isQuarterTurns(degrees)) return std::nullopt;
+    const double radians = degrees * (M_PI / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    const Middle middle = middleOf(to);
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const double x : {0.5, to.w - 0.5}) {
+        for (const double y : {0.5, to.h - 0.5}) {
+            const double turnedX = cosine * (x - middle.x) - sine * (y - middle.y) + middle.x;
+            const double turnedY = sine * (x - middle.x) + cosine * (y - middle.y) + middle.y;
+            left = std::min(left, turnedX);
+            right = std::max(right, turnedX);
+            top = std::min(top, turnedY);
+            bottom = std::max(bottom, turnedY);
+        }
+    }
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    return PixelRect{to.x + x, to.y + y, static_cast<int>(std::ceil(right)) - x,
+                     static_cast<int>(std::ceil(bottom)) - y};
+}
+
+bool canTurn(const DrawCall& call) {
+    return call.kind == DrawCall::Kind::Turned && call.blends && turnedBox(call.to, call.angle);
+}
+
+Bitmap turnedPart(const Bitmap& picture, const DrawCall& call, const PixelRect& part) {
+    const PixelRect whole{0, 0, picture.width, picture.height};
+    const PixelRect from = call.from.intersection(whole);
+    if (from == whole && from.w == call.to.w && from.h == call.to.h)
+        return turnUpright(picture, call.to, call.angle, call.flipped, part);
+    return turnUpright(scaledForTurning(picture, from, call.to.w, call.to.h), call.to, call.angle, call.flipped, part);
+}
+
+std::shared_ptr<SDL_Texture> uploadTurned(SDL_Renderer* renderer, const Bitmap& turned) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, turned.width, turned.height);
+    if (!texture) return {};
+    SDL_UpdateTexture(texture, nullptr, turned.pixels.data(), turned.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return {texture, SDL_DestroyTexture};
+}
+
+void drawTurned(SDL_Renderer* renderer, SDL_Texture* turned, const DrawCall& call, const PixelRect& part) {
+    SDL_SetTextureColorMod(turned, Uint8(call.color >> 16), Uint8(call.color >> 8), Uint8(call.color));
+    SDL_SetTextureAlphaMod(turned, Uint8(call.color >> 24));
+    const SDL_Rect to{part.x, part.y, part.w, part.h};
+    SDL_RenderCopy(renderer, turned, nullptr, &to);
+}
+
+bool drawTurnedCall(SDL_Renderer* renderer, const Bitmap& picture, const DrawCall& call, const PixelRect& clip) {
+    if (!canTurn(call)) return false;
+    const PixelRect part = turnedBox(call.to, call.angle)->intersection(clip);
+    if (part.empty()) return true;
+    const std::shared_ptr<SDL_Texture> turned = uploadTurned(renderer, turnedPart(picture, call, part));
+    if (!turned) return false;
+    drawTurned(renderer, turned.get(), call, part);
+    return true;
+}
