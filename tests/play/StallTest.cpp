@@ -363,7 +363,7 @@ TEST_F(StallTest, TheAdvertisementDrawsACrowdUntilTheDaysLimit) {
 // covers no other, in a window of any shape, and the ones that ask the player to act (the money in a box, a call for
 // goods) are never the ones that make way.
 TEST_F(StallTest, SignsShowWholeAndApartInAnyWindow) {
-    for (const std::pair<int, int> window : {std::pair{540, 960}, {720, 1600}, {1080, 1440}}) {
+    for (const std::pair<int, int>& window : {std::pair{540, 960}, {720, 1600}, {1080, 1440}}) {
         windowSize = window;
         SetUp();
         game().addItemStreet(goods().name,
