@@ -8,8 +8,9 @@ namespace {
 
 // How far ahead the comparison looks for the two lists to agree again after a difference.
 constexpr size_t kLookAhead = 24;
-// Above this many rectangles, the two whose union wastes least are joined.
-constexpr size_t kMostAreas = 8;
+// Above this many rectangles, the two whose union wastes least are joined. A busy scene, such as a street of walking
+// figures, changes in more places than a few, and joining those redraws the still ground between them.
+constexpr size_t kMostAreas = 32;
 // Two rectangles are joined when that draws this many pixels more than both alone, at most.
 constexpr int64_t kJoinSlack = 64 * 64;
 // When the change covers this share of the screen, all of it is drawn again.

@@ -96,6 +96,38 @@ TEST_F(RedrawTest, AChangeRedrawsItsOldAndNewPlaceAndNothingElse) {
     }
 }
 
+// Many small changes far apart, more than a handful, are each redrawn where they are: joining them into larger
+// rectangles would draw the still screen between them again.
+TEST_F(RedrawTest, ManyFarApartChangesRedrawOnlyNearThemselves) {
+    std::string layout = R"(<image inset="0" color="#262A55"/>)";
+    constexpr int kColumns = 3, kRows = 5;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        layout += "<image name=\"dot" + std::to_string(i) + "\" left=\"" + std::to_string(20 + 340 * (i % kColumns)) +
+                  "\" top=\"" + std::to_string(20 + 340 * (i / kColumns)) + "\" w=\"120\" h=\"120\" color=\"red\"/>";
+    }
+    show(layout);
+    screen.redrawAll();
+    screen.draw(stage);
+    std::vector<PixelRect> places;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        places.push_back(pixelsOf("dot" + std::to_string(i)));
+        find("dot" + std::to_string(i))->position += {8, 6};
+    }
+    frames(1);
+    for (int i = 0; i < kColumns * kRows; ++i) places[i] = places[i].united(pixelsOf("dot" + std::to_string(i)));
+    EXPECT_TRUE(screen.draw(stage));
+    for (const PixelRect& place : places) EXPECT_TRUE(redrawnCovers(place));
+    for (const PixelRect& area : screen.redrawn()) {
+        EXPECT_TRUE(
+            std::ranges::any_of(places,
+                                [&](const PixelRect& place) {
+                                    return PixelRect{place.x - 2, place.y - 2, place.w + 4, place.h + 4}.contains(area);
+                                }))
+            << area.x << "," << area.y << " " << area.w << "x" << area.h;
+    }
+    expectSameAsWhole();
+}
+
 TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {
     frames(5);
     EXPECT_FALSE(screen.draw(stage));
