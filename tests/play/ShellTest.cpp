@@ -32,6 +32,16 @@ class ShellTest : public PlayTest {
 protected:
     std::string dataFile(const std::string& name) { return Files::read(Paths::dataDir() + "/" + name).value_or(""); }
 
+    // Earns two achievements not yet owned and returns the toasts that they show half a second later.
+    std::vector<Node*> earnTwoToasts() {
+        int earned = 0;
+        for (const auto& [name, honor] : game().mapHonors) {
+            if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
+        }
+        wait(0.5);
+        return driver->find("#contentHonor")->children();
+    }
+
     void earnSomething() {
         game().addMoney(1000);
         game().addHouse("地摊", 10, false);
@@ -418,12 +428,7 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
 
     // A card that leaves no room for them above or below: the toasts stay on the screen, over the card's foot.
     run("tap #btnShowMenu ; tap #menuAscension ; tap 前往飞升 ; wait 1 ; tap #challenges ; wait 0.5");
-    int earned = 0;
-    for (const auto& [name, honor] : game().mapHonors) {
-        if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
-    }
-    wait(0.5);
-    const std::vector<Node*> toasts = driver->find("#contentHonor")->children();
+    const std::vector<Node*> toasts = earnTwoToasts();
     ASSERT_EQ(toasts.size(), 2U);
     for (const Node* toast : toasts) {
         EXPECT_EQ(toast->canvasBounds().intersection(screen).height(), toast->canvasBounds().height());
@@ -436,12 +441,7 @@ TEST_F(ShellTest, ToastsLeaveTheMoneyAndAScreensMainFiguresInSight) {
     enterHome();
     openMenu();
     run("tap #menuPlant ; wait 0.5");
-    int earned = 0;
-    for (const auto& [name, honor] : game().mapHonors) {
-        if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
-    }
-    wait(0.5);
-    const std::vector<Node*> toasts = driver->find("#contentHonor")->children();
+    const std::vector<Node*> toasts = earnTwoToasts();
     ASSERT_EQ(toasts.size(), 2U);
     for (const char* figure : {"#HomePlantPanel/money", "#beanCount"}) {
         SCOPED_TRACE(figure);
