@@ -21,15 +21,10 @@ constexpr double kWeek = 7 * kDay;
 // From the start of one visit to the end of the next on the same day: something to buy at every visit.
 constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
 
-// Two challenges still leave a visit or two without a purchase, and are held where they stand. V12 sells nothing but
-// units, and late in it the next unit of any business takes days to pay for itself. In V14, where every unit makes
-// all prices dearer, the last units are saved for while the upgrades in reach raise the income too little.
+// V14 still leaves a visit or two without a purchase, and is held where it stands: every unit makes all prices
+// dearer, so the last units are saved for while the upgrades in reach raise the income too little.
 double mostChallengeWait(int mode) {
-    switch (mode) {
-        case 12: return kDay;
-        case 14: return 18 * kHour;
-        default: return kChallengeWait;
-    }
+    return mode == 14 ? 18 * kHour : kChallengeWait;
 }
 
 using Text = std::function<std::string(const Moment&)>;
