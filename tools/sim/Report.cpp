@@ -21,8 +21,9 @@ constexpr double kWeek = 7 * kDay;
 // From the start of one visit to the end of the next on the same day: something to buy at every visit.
 constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
 
-// V14 still leaves a visit or two without a purchase, and is held where it stands: every unit makes all prices
-// dearer, so the last units are saved for while the upgrades in reach raise the income too little.
+// V14 still leaves visits without a purchase, and is held where it stands. Every unit makes all prices dearer, so its
+// player holds one unit of a few businesses, which opens none of their doublings; between two levels bought with
+// beans, only global bonuses of a few percent are for sale.
 double mostChallengeWait(int mode) {
     return mode == 14 ? 18 * kHour : kChallengeWait;
 }
