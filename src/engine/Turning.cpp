@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // SDL's turning works in fixed point with 16 bits after the point.
@@ -24,21 +28,58 @@ bool isQuarterTurns(double degrees) {
     return quarters == degrees / 90;
 }
 
-// One of the four bytes of each pixel, blended between four neighbours as SDL blends them.
-uint32_t blendChannel(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int shift, int ex, int ey) {
-    const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
-    const int c = static_cast<int>(c10 >> shift & 0xFF), d = static_cast<int>(c11 >> shift & 0xFF);
-    const int top = ((((b - a) * ex) >> 16) + a) & 0xFF;
-    const int bottom = ((((d - c) * ex) >> 16) + c) & 0xFF;
-    return static_cast<uint32_t>(((((bottom - top) * ey) >> 16) + top) & 0xFF) << shift;
+#if defined(__SSE2__)
+
+// SDL's step between two bytes, in eight 16-bit lanes at once: `from + ((to - from) * fraction >> 16)`, whose shift
+// rounds towards minus infinity. The product is taken of the difference's size, whose rounding is then turned round
+// for a negative difference.
+inline __m128i stepped(__m128i from, __m128i to, __m128i fraction) {
+    const __m128i difference = _mm_sub_epi16(to, from);
+    const __m128i negative = _mm_srai_epi16(difference, 15);
+    const __m128i size = _mm_sub_epi16(_mm_xor_si128(difference, negative), negative);
+    const __m128i high = _mm_mulhi_epu16(size, fraction);
+    const __m128i exact = _mm_cmpeq_epi16(_mm_mullo_epi16(size, fraction), _mm_setzero_si128());
+    return _mm_add_epi16(from, _mm_sub_epi16(_mm_xor_si128(high, negative), _mm_and_si128(exact, negative)));
 }
+
+// The four bytes of each pixel, each blended between four neighbours as SDL blends them: along the top and the bottom
+// row by the sample's fraction across, then between the two by its fraction down.
+inline uint32_t blended(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto lanes = [&](uint32_t top, uint32_t bottom) {
+        return _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top)), _mm_cvtsi32_si128(static_cast<int>(bottom))),
+            zero);
+    };
+    const __m128i rows = stepped(lanes(c00, c10), lanes(c01, c11), _mm_set1_epi16(static_cast<short>(ex)));
+    const __m128i down = stepped(rows, _mm_unpackhi_epi64(rows, rows), _mm_set1_epi16(static_cast<short>(ey)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(down, zero)));
+}
+
+#else
+
+// The same steps, one byte at a time.
+inline uint32_t blended(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, int ex, int ey) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
+        const int c = static_cast<int>(c10 >> shift & 0xFF), d = static_cast<int>(c11 >> shift & 0xFF);
+        const int top = (((b - a) * ex) >> 16) + a;
+        const int bottom = (((d - c) * ex) >> 16) + c;
+        out |= static_cast<uint32_t>((((bottom - top) * ey) >> 16) + top) << shift;
+    }
+    return out;
+}
+
+#endif
 
 // Each pixel of the box is sampled at its centre, turned back onto the picture; the four pixels around that point are
 // blended by its fraction, row by row as SDL steps through them.
 Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, bool upsideDown, const PixelRect& part) {
     Bitmap turned(part.w, part.h);
     const std::optional<PixelRect> box = turnedBox(to, degrees);
-    if (!box || part.empty()) return turned;
+    // Every sample needs a neighbour to the right and one below, so a picture one pixel thin gives nothing.
+    if (!box || part.empty() || upright.width < 2 || upright.height < 2) return turned;
     const double radians = degrees * (M_PI / 180.0);
     const int stepX = static_cast<int>(std::cos(radians) * kOne);
     const int stepY = static_cast<int>(-std::sin(radians) * kOne);
@@ -46,6 +87,10 @@ Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, b
     const int middleX = static_cast<int>(middle.x * kOne), middleY = static_cast<int>(middle.y * kOne);
     const int boxX = box->x - to.x, boxY = box->y - to.y;
     const int skipped = part.x - box->x;
+    const uint32_t* pixels = upright.pixels.data();
+    const int width = upright.width, lastRow = upright.height - 1;
+    // Unsigned, so that one comparison also turns away what lies before the first column or row.
+    const unsigned lastColumn = static_cast<unsigned>(width - 1), lastRowIndex = static_cast<unsigned>(lastRow);
     for (int row = 0; row < part.h; ++row) {
         const double fromX = boxX + 0.5 - middle.x;
         const double fromY = boxY + (part.y - box->y + row) + 0.5 - middle.y;
@@ -54,10 +99,10 @@ Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, b
         uint32_t* out = turned.pixels.data() + static_cast<size_t>(row) * part.w;
         for (int column = 0; column < part.w; ++column, sampleX += stepX, sampleY += stepY) {
             const int x = sampleX >> 16;
-            const int y = upsideDown ? upright.height - 1 - (sampleY >> 16) : sampleY >> 16;
-            if (x <= -1 || y <= -1 || x >= upright.width - 1 || y >= upright.height - 1) continue;
-            uint32_t c00 = upright.at(x, y), c01 = upright.at(x + 1, y);
-            uint32_t c10 = upright.at(x, y + 1), c11 = upright.at(x + 1, y + 1);
+            const int y = upsideDown ? lastRow - (sampleY >> 16) : sampleY >> 16;
+            if (static_cast<unsigned>(x) >= lastColumn || static_cast<unsigned>(y) >= lastRowIndex) continue;
+            const uint32_t* near = pixels + static_cast<size_t>(y) * width + x;
+            uint32_t c00 = near[0], c01 = near[1], c10 = near[width], c11 = near[width + 1];
             // Four equal neighbours blend to themselves, which is most of a picture: its clear surround and its flat
             // colours.
             if (c00 == c01 && c00 == c10 && c00 == c11) {
@@ -65,9 +110,7 @@ Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, b
                 continue;
             }
             if (upsideDown) std::swap(c00, c10), std::swap(c01, c11);
-            const int ex = sampleX & 0xFFFF, ey = sampleY & 0xFFFF;
-            out[column] = blendChannel(c00, c01, c10, c11, 0, ex, ey) | blendChannel(c00, c01, c10, c11, 8, ex, ey) |
-                          blendChannel(c00, c01, c10, c11, 16, ex, ey) | blendChannel(c00, c01, c10, c11, 24, ex, ey);
+            out[column] = blended(c00, c01, c10, c11, sampleX & 0xFFFF, sampleY & 0xFFFF);
         }
     }
     return turned;
