@@ -89,21 +89,42 @@ bool Painter::endFrame() {
     return changed;
 }
 
-// Each changed part is drawn from the backdrop up, with every call that reaches into it.
+// Each changed part is drawn from the backdrop up, with every call that reaches into it, or from the last call that
+// covers it.
 void Painter::redraw() {
     _redrawn = _whole ? std::vector{_screenRect} : changedAreas(_shown, _drawing, _screenRect);
     _whole = false;
     for (const PixelRect& area : _redrawn) {
-        setClip(area);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-        const SDL_Rect whole = toSdl(area);
-        SDL_RenderFillRect(_renderer, &whole);
-        for (size_t index = 0; index < _drawing.size(); ++index) {
+        const std::optional<size_t> covering = lastCovering(area);
+        if (!covering) {
+            setClip(area);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+            const SDL_Rect whole = toSdl(area);
+            SDL_RenderFillRect(_renderer, &whole);
+        }
+        for (size_t index = covering.value_or(0); index < _drawing.size(); ++index) {
             if (_drawing.reach(index).overlaps(area))
                 issue(_drawing[index], _drawing[index].clip.intersection(area), _drawing);
         }
     }
+}
+
+// A call that sets every pixel of the area, without blending, hides all that was drawn there before it.
+std::optional<size_t> Painter::lastCovering(const PixelRect& area) const {
+    for (size_t index = _drawing.size(); index-- > 0;) {
+        const DrawCall& call = _drawing[index];
+        if (call.blends || !_drawing.reach(index).contains(area) || !_drawing.cutsCleanly(index)) continue;
+        if (call.kind == DrawCall::Kind::Fill || withinTexture(call)) return index;
+    }
+    return std::nullopt;
+}
+
+// SDL shrinks a copy whose source reaches past its texture, which then leaves part of the target as it was.
+bool Painter::withinTexture(const DrawCall& call) {
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(call.texture, nullptr, nullptr, &width, &height) != 0) return false;
+    return PixelRect{0, 0, width, height}.contains(call.from);
 }
 
 void Painter::evict() {

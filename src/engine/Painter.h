@@ -114,6 +114,8 @@ private:
     bool turnedCopy(const DrawCall& call, const PixelRect& clip);
     void setClip(const PixelRect& clip);
     void redraw();
+    std::optional<size_t> lastCovering(const PixelRect& area) const;
+    static bool withinTexture(const DrawCall& call);
     void evict();
 
     SDL_Renderer* _renderer;

@@ -128,6 +128,41 @@ TEST_F(RedrawTest, ManyFarApartChangesRedrawOnlyNearThemselves) {
     expectSameAsWhole();
 }
 
+// Where an opaque node covers a changed part, what lies beneath it is left undrawn; once it lets anything through, all
+// of that is drawn again.
+TEST_F(RedrawTest, AnOpaqueNodeHidesWhatIsBeneathItUntilItFades) {
+    show(R"(<image inset="0" color="#262A55"/>
+            <image name="behind" left="350" top="150" w="100" h="100" color="red"/>
+            <image name="wall" left="100" top="100" w="300" h="300" color="#3A8F5C"/>)");
+    screen.redrawAll();
+    screen.draw(stage);
+    const auto middleOf = [](const PixelRect& rect) { return std::pair{rect.x + rect.w / 2, rect.y + rect.h / 2}; };
+    const auto colourAt = [&](std::pair<int, int> point) { return screen.pixel(point.first, point.second).packed(); };
+    const PixelRect stickingOut =
+        pixelsOf("behind").intersection({pixelsOf("wall").x + pixelsOf("wall").w, 0, 100, 960});
+    const auto outside = middleOf(stickingOut);
+    const uint32_t red = colourAt(outside);
+
+    find("behind")->position += {-150, 0};
+    frames(1);
+    EXPECT_TRUE(screen.draw(stage));
+    const uint32_t wall = colourAt(middleOf(pixelsOf("wall")));
+    EXPECT_EQ(colourAt(middleOf(pixelsOf("behind"))), wall);
+    EXPECT_NE(colourAt(outside), red);
+    EXPECT_EQ(colourAt(outside), colourAt({5, 5}));
+    expectSameAsWhole();
+
+    find("wall")->opacity = 0.5f;
+    find("behind")->position += {0, 40};
+    frames(1);
+    EXPECT_TRUE(screen.draw(stage));
+    const PixelRect under = pixelsOf("behind");
+    const uint32_t seenThrough = colourAt(middleOf(under));
+    EXPECT_NE(seenThrough, wall);
+    EXPECT_NE(seenThrough, colourAt({under.x + under.w / 2, under.y - 20}));
+    expectSameAsWhole();
+}
+
 TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {
     frames(5);
     EXPECT_FALSE(screen.draw(stage));
