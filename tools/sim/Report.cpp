@@ -21,13 +21,6 @@ constexpr double kWeek = 7 * kDay;
 // From the start of one visit to the end of the next on the same day: something to buy at every visit.
 constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
 
-// V14 still leaves visits without a purchase, and is held where it stands. Every unit makes all prices dearer, so its
-// player holds one unit of a few businesses, which opens none of their doublings; between two levels bought with
-// beans, only global bonuses of a few percent are for sale.
-double mostChallengeWait(int mode) {
-    return mode == 14 ? 18 * kHour : kChallengeWait;
-}
-
 using Text = std::function<std::string(const Moment&)>;
 
 std::string percentText(const Moment& value) {
@@ -99,7 +92,7 @@ bool reportChallenges(uint64_t seed) {
         const Timeline played = challenge.run();
         holds &= check(fmt::format("challenge V{}", mode), played.challengeGoal, 0, kChallengeDays * kDay);
         holds &= check(fmt::format("longest wait for a purchase or the goal, V{}", mode), played.longestChallengeWait,
-                       0, mostChallengeWait(mode));
+                       0, kChallengeWait);
         if (played.challengeGoal && (!easiest || played.challengeGoal < easiest)) easiest = played.challengeGoal;
     }
     return check("easiest challenge", easiest, 0, kDay) && holds;
