@@ -167,7 +167,7 @@ void DrawList::add(const DrawCall& call, const std::shared_ptr<SDL_Texture>& tex
     if (reach.empty()) return;
     _calls.push_back(call);
     _reaches.push_back(reach);
-    if (texture && (_textures.empty() || _textures.back() != texture)) _textures.push_back(texture);
+    _textures.push_back(texture);
 }
 
 void DrawList::addMesh(DrawCall call, const std::vector<MeshPoint>& points,

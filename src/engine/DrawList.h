@@ -67,6 +67,7 @@ public:
     const DrawCall& operator[](size_t index) const { return _calls[index]; }
     // What the call may touch: its target within its clip.
     const PixelRect& reach(size_t index) const { return _reaches[index]; }
+    const std::shared_ptr<SDL_Texture>& texture(size_t index) const { return _textures[index]; }
     // Whether the call draws the same pixels under a clip that cuts it. SDL rounds the source of a scaled copy
     // that is cut, so such a call is redrawn whole or not at all.
     bool cutsCleanly(size_t index) const;

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "engine/Sprites.h"
+#include "engine/Stretching.h"
 #include "engine/Turning.h"
 
 namespace {
@@ -16,6 +17,10 @@ constexpr int kMaxTextureSide = 4096;
 constexpr int kBand = 4;
 // A see-through fill of at least this many pixels is copied from a plain picture when drawing in software.
 constexpr int kLeastCopiedFill = 64 * 64;
+// Stretched pictures are kept for this many frames after the last that drew them, as long as they come to no more than
+// this many whole pictures of the output.
+constexpr int kStretchedFrames = 60;
+constexpr int64_t kStretchedOutputs = 2;
 // What shows where nothing is drawn.
 constexpr SDL_Color kBackdrop{22, 19, 31, 255};
 
@@ -73,7 +78,10 @@ void Painter::beginFrame(const Transform& toScreen, Vec2 screenSize) {
     if (!(screen == _screenRect)) _whole = true;
     _screenRect = screen;
     _drawing.clear();
-    if (_software) return;
+    if (_software) {
+        SDL_GetRendererOutputSize(_renderer, &_output.w, &_output.h);
+        return;
+    }
     _issuedClip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -85,6 +93,7 @@ bool Painter::endFrame() {
     SDL_RenderFlush(_renderer);
     if (_software) std::swap(_shown, _drawing);
     std::erase_if(_turned, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
+    dropStretched();
     evict();
     return changed;
 }
@@ -105,7 +114,7 @@ void Painter::redraw() {
         }
         for (size_t index = covering.value_or(0); index < _drawing.size(); ++index) {
             if (_drawing.reach(index).overlaps(area))
-                issue(_drawing[index], _drawing[index].clip.intersection(area), _drawing);
+                issue(_drawing[index], _drawing[index].clip.intersection(area), _drawing, _drawing.texture(index));
         }
     }
 }
@@ -174,12 +183,14 @@ void Painter::cutToClip(const DrawCall& call, const PixelRect& clip, SDL_Rect& f
     to = toSdl(cut);
 }
 
-void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList& list) {
+void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList& list,
+                    const std::shared_ptr<SDL_Texture>& source) {
     setClip(clip);
     const SDL_Color color = unpacked(call.color);
     const SDL_BlendMode blend = call.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     SDL_Rect from = toSdl(call.from), to = toSdl(call.to);
     if (call.stretchesEvenly) cutToClip(call, clip, from, to);
+    if (call.kind == DrawCall::Kind::Copy && stretchedCopy(call, from, to, clip, source)) return;
     if (call.kind == DrawCall::Kind::Fill) {
         SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -232,6 +243,35 @@ bool Painter::turnedCopy(const DrawCall& call, const PixelRect& clip) {
     found->second.lastFrame = _frame;
     drawTurned(_renderer, found->second.texture.get(), call, box);
     return true;
+}
+
+// SDL's software renderer stretches a scaled copy into a new picture on every draw. Where that picture is the whole
+// stretch, it is kept, so that a figure that only moves is stretched once, and laid down as SDL lays down its own.
+bool Painter::stretchedCopy(const DrawCall& call, const SDL_Rect& from, const SDL_Rect& to, const PixelRect& clip,
+                            const std::shared_ptr<SDL_Texture>& source) {
+    if (!_software || !source || !stretchesWhole(call.texture, toPixels(from), toPixels(to), clip, _output))
+        return false;
+    const StretchedKey key{call.texture, from.x, from.y, from.w, from.h, to.w, to.h};
+    auto found = _stretched.find(key);
+    if (found == _stretched.end()) {
+        const int64_t pixels = int64_t{to.w} * to.h;
+        if (_stretchedPixels + pixels > kStretchedOutputs * _output.area()) return false;
+        std::shared_ptr<SDL_Texture> texture = stretched(_renderer, call.texture, toPixels(from), to.w, to.h);
+        if (!texture) return false;
+        found = _stretched.emplace(key, Stretched{source, std::move(texture)}).first;
+        _stretchedPixels += pixels;
+    }
+    found->second.lastFrame = _frame;
+    drawStretched(_renderer, found->second.texture.get(), call.color, call.blends, toPixels(to));
+    return true;
+}
+
+void Painter::dropStretched() {
+    std::erase_if(_stretched, [&](const auto& entry) {
+        if (_frame - entry.second.lastFrame <= kStretchedFrames) return false;
+        _stretchedPixels -= int64_t{std::get<5>(entry.first)} * std::get<6>(entry.first);
+        return true;
+    });
 }
 
 // Resolutions go in steps of the square root of two, so that a zoom does not prepare everything anew in every frame.

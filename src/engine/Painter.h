@@ -94,6 +94,13 @@ private:
         std::shared_ptr<SDL_Texture> texture;
         int lastFrame = 0;
     };
+    // A stretched picture: the texture, the part of it and the size that it is stretched to.
+    using StretchedKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct Stretched {
+        std::shared_ptr<SDL_Texture> source;  // held, so that no other texture takes its address
+        std::shared_ptr<SDL_Texture> texture;
+        int lastFrame = 0;
+    };
 
     static size_t footprint(const Texture& texture);
     template <class Make>
@@ -110,8 +117,12 @@ private:
     DrawCall tinted(DrawCall::Kind kind, const Texture& texture, Color tint) const;
     void record(const DrawCall& call, const Texture* texture = nullptr);
     static void cutToClip(const DrawCall& call, const PixelRect& clip, SDL_Rect& from, SDL_Rect& to);
-    void issue(const DrawCall& call, const PixelRect& clip, const DrawList& list);
+    void issue(const DrawCall& call, const PixelRect& clip, const DrawList& list,
+               const std::shared_ptr<SDL_Texture>& source = {});
     bool turnedCopy(const DrawCall& call, const PixelRect& clip);
+    bool stretchedCopy(const DrawCall& call, const SDL_Rect& from, const SDL_Rect& to, const PixelRect& clip,
+                       const std::shared_ptr<SDL_Texture>& source);
+    void dropStretched();
     void setClip(const PixelRect& clip);
     void redraw();
     std::optional<size_t> lastCovering(const PixelRect& area) const;
@@ -123,6 +134,7 @@ private:
     State _state;
     float _screenScale = 1;
     PixelRect _screenRect;
+    PixelRect _output;  // the renderer's whole picture
     std::optional<PixelRect> _issuedClip;
     DrawList _drawing;
     DrawList _shown;
@@ -131,6 +143,8 @@ private:
     bool _whole = true;
     std::map<Key, Cached> _textures;
     std::map<TurnedKey, Turned> _turned;  // those drawn in the last frame
+    std::map<StretchedKey, Stretched> _stretched;
+    int64_t _stretchedPixels = 0;
     size_t _cachedPixels = 0;
     int _frame = 0;
 };
