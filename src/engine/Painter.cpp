@@ -92,7 +92,15 @@ bool Painter::endFrame() {
     const bool changed = !_software || (redraw(), !_redrawn.empty());
     SDL_RenderFlush(_renderer);
     if (_software) std::swap(_shown, _drawing);
-    std::erase_if(_turned, [&](const auto& entry) { return entry.second.lastFrame != _frame; });
+    for (auto entry = _turned.begin(); entry != _turned.end();) {
+        if (entry->second.lastFrame == _frame) {
+            ++entry;
+            continue;
+        }
+        _turning.giveBack(std::move(entry->second.texture));
+        entry = _turned.erase(entry);
+    }
+    _turning.nextFrame();
     dropStretched();
     evict();
     return changed;
@@ -235,8 +243,9 @@ bool Painter::turnedCopy(const DrawCall& call, const PixelRect& clip) {
     const PixelRect box = *turnedBox(call.to, call.angle);
     auto found = _turned.find(key);
     if (found == _turned.end()) {
-        if (box.intersection(clip).area() * 2 < box.area()) return drawTurnedCall(_renderer, *call.pixels, call, clip);
-        std::shared_ptr<SDL_Texture> texture = uploadTurned(_renderer, turnedPart(*call.pixels, call, box));
+        if (box.intersection(clip).area() * 2 < box.area())
+            return drawTurnedCall(_renderer, *call.pixels, call, clip, _turning);
+        std::shared_ptr<SDL_Texture> texture = turnedTexture(_renderer, *call.pixels, call, box, _turning);
         if (!texture) return false;
         found = _turned.emplace(key, Turned{std::move(texture)}).first;
     }

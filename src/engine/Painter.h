@@ -13,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Shape.h"
+#include "engine/Turning.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -145,6 +146,7 @@ private:
     std::map<TurnedKey, Turned> _turned;  // those drawn in the last frame
     std::map<StretchedKey, Stretched> _stretched;
     int64_t _stretchedPixels = 0;
+    TurnedTextures _turning;
     size_t _cachedPixels = 0;
     int _frame = 0;
 };

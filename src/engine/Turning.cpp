@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -9,6 +10,10 @@
 #endif
 
 namespace {
+
+// Textures to turn into are made in whole steps of this many pixels, so that one can be taken again by a sprite whose
+// turned box grows by a pixel or two as it turns.
+constexpr int kRoom = 32;
 
 // SDL's turning works in fixed point with 16 bits after the point.
 constexpr double kOne = 65536.0;
@@ -75,11 +80,16 @@ inline uint32_t blended(uint32_t c00, uint32_t c01, uint32_t c10, uint32_t c11, 
 
 // Each pixel of the box is sampled at its centre, turned back onto the picture; the four pixels around that point are
 // blended by its fraction, row by row as SDL steps through them.
-Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, bool upsideDown, const PixelRect& part) {
-    Bitmap turned(part.w, part.h);
+// Every pixel of the part is written, in rows `pitch` pixels apart; those that the picture does not reach are clear.
+void turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, bool upsideDown, const PixelRect& part,
+                 uint32_t* rows, int pitch) {
     const std::optional<PixelRect> box = turnedBox(to, degrees);
+    if (!box || part.empty()) return;
     // Every sample needs a neighbour to the right and one below, so a picture one pixel thin gives nothing.
-    if (!box || part.empty() || upright.width < 2 || upright.height < 2) return turned;
+    if (upright.width < 2 || upright.height < 2) {
+        for (int row = 0; row < part.h; ++row) std::fill_n(rows + static_cast<size_t>(row) * pitch, part.w, 0u);
+        return;
+    }
     const double radians = degrees * (M_PI / 180.0);
     const int stepX = static_cast<int>(std::cos(radians) * kOne);
     const int stepY = static_cast<int>(-std::sin(radians) * kOne);
@@ -96,11 +106,14 @@ Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, b
         const double fromY = boxY + (part.y - box->y + row) + 0.5 - middle.y;
         int sampleX = static_cast<int>((stepX * fromX - stepY * fromY) + middleX - kHalf) + skipped * stepX;
         int sampleY = static_cast<int>((stepY * fromX + stepX * fromY) + middleY - kHalf) + skipped * stepY;
-        uint32_t* out = turned.pixels.data() + static_cast<size_t>(row) * part.w;
+        uint32_t* out = rows + static_cast<size_t>(row) * pitch;
         for (int column = 0; column < part.w; ++column, sampleX += stepX, sampleY += stepY) {
             const int x = sampleX >> 16;
             const int y = upsideDown ? lastRow - (sampleY >> 16) : sampleY >> 16;
-            if (static_cast<unsigned>(x) >= lastColumn || static_cast<unsigned>(y) >= lastRowIndex) continue;
+            if (static_cast<unsigned>(x) >= lastColumn || static_cast<unsigned>(y) >= lastRowIndex) {
+                out[column] = 0;
+                continue;
+            }
             const uint32_t* near = pixels + static_cast<size_t>(y) * width + x;
             uint32_t c00 = near[0], c01 = near[1], c10 = near[width], c11 = near[width + 1];
             // Four equal neighbours blend to themselves, which is most of a picture: its clear surround and its flat
@@ -113,7 +126,6 @@ Bitmap turnUpright(const Bitmap& upright, const PixelRect& to, double degrees, b
             out[column] = blended(c00, c01, c10, c11, sampleX & 0xFFFF, sampleY & 0xFFFF);
         }
     }
-    return turned;
 }
 
 // `from` of the picture scaled to the size of the target, smoothly, as SDL scales a copy before it turns it.
@@ -167,36 +179,76 @@ bool canTurn(const DrawCall& call) {
     return call.kind == DrawCall::Kind::Turned && call.blends && turnedBox(call.to, call.angle);
 }
 
-Bitmap turnedPart(const Bitmap& picture, const DrawCall& call, const PixelRect& part) {
-    const PixelRect whole{0, 0, picture.width, picture.height};
-    const PixelRect from = call.from.intersection(whole);
-    if (from == whole && from.w == call.to.w && from.h == call.to.h)
-        return turnUpright(picture, call.to, call.angle, call.flipped, part);
-    return turnUpright(scaledForTurning(picture, from, call.to.w, call.to.h), call.to, call.angle, call.flipped, part);
-}
-
-std::shared_ptr<SDL_Texture> uploadTurned(SDL_Renderer* renderer, const Bitmap& turned) {
+std::shared_ptr<SDL_Texture> TurnedTextures::take(SDL_Renderer* renderer, int width, int height) {
+    // The smallest spare that fits, so that a large one is left for a large sprite.
+    auto best = _spare.end();
+    for (auto spare = _spare.begin(); spare != _spare.end(); ++spare) {
+        if (spare->width < width || spare->height < height) continue;
+        if (best == _spare.end() || spare->width * spare->height < best->width * best->height) best = spare;
+    }
+    if (best != _spare.end()) {
+        std::shared_ptr<SDL_Texture> texture = std::move(best->texture);
+        _spare.erase(best);
+        return texture;
+    }
+    const auto roomy = [](int side) { return (side + kRoom - 1) / kRoom * kRoom; };
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, turned.width, turned.height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, roomy(width), roomy(height));
     if (!texture) return {};
-    SDL_UpdateTexture(texture, nullptr, turned.pixels.data(), turned.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return {texture, SDL_DestroyTexture};
+}
+
+void TurnedTextures::giveBack(std::shared_ptr<SDL_Texture> texture) {
+    if (texture) _returned.push_back(std::move(texture));
+}
+
+void TurnedTextures::nextFrame() {
+    _spare.clear();
+    for (std::shared_ptr<SDL_Texture>& texture : _returned) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+        _spare.push_back({std::move(texture), width, height});
+    }
+    _returned.clear();
+}
+
+std::shared_ptr<SDL_Texture> turnedTexture(SDL_Renderer* renderer, const Bitmap& picture, const DrawCall& call,
+                                           const PixelRect& part, TurnedTextures& textures) {
+    std::shared_ptr<SDL_Texture> texture = textures.take(renderer, part.w, part.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect rect{0, 0, part.w, part.h};
+    if (!texture || SDL_LockTexture(texture.get(), &rect, &pixels, &pitch) != 0) return {};
+    auto* rows = static_cast<uint32_t*>(pixels);
+    const PixelRect whole{0, 0, picture.width, picture.height};
+    const PixelRect from = call.from.intersection(whole);
+    if (from == whole && from.w == call.to.w && from.h == call.to.h) {
+        turnUpright(picture, call.to, call.angle, call.flipped, part, rows, pitch / 4);
+    } else {
+        turnUpright(scaledForTurning(picture, from, call.to.w, call.to.h), call.to, call.angle, call.flipped, part,
+                    rows, pitch / 4);
+    }
+    SDL_UnlockTexture(texture.get());
+    return texture;
 }
 
 void drawTurned(SDL_Renderer* renderer, SDL_Texture* turned, const DrawCall& call, const PixelRect& part) {
     SDL_SetTextureColorMod(turned, Uint8(call.color >> 16), Uint8(call.color >> 8), Uint8(call.color));
     SDL_SetTextureAlphaMod(turned, Uint8(call.color >> 24));
+    const SDL_Rect from{0, 0, part.w, part.h};
     const SDL_Rect to{part.x, part.y, part.w, part.h};
-    SDL_RenderCopy(renderer, turned, nullptr, &to);
+    SDL_RenderCopy(renderer, turned, &from, &to);
 }
 
-bool drawTurnedCall(SDL_Renderer* renderer, const Bitmap& picture, const DrawCall& call, const PixelRect& clip) {
+bool drawTurnedCall(SDL_Renderer* renderer, const Bitmap& picture, const DrawCall& call, const PixelRect& clip,
+                    TurnedTextures& textures) {
     if (!canTurn(call)) return false;
     const PixelRect part = turnedBox(call.to, call.angle)->intersection(clip);
     if (part.empty()) return true;
-    const std::shared_ptr<SDL_Texture> turned = uploadTurned(renderer, turnedPart(picture, call, part));
+    std::shared_ptr<SDL_Texture> turned = turnedTexture(renderer, picture, call, part, textures);
     if (!turned) return false;
     drawTurned(renderer, turned.get(), call, part);
+    textures.giveBack(std::move(turned));
     return true;
 }

@@ -16,7 +16,9 @@ struct Canvas {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
 
-    Canvas() {
+    Canvas() { repaint(); }
+    void repaint() {
+        SDL_RenderFlush(renderer);
         auto* pixels = static_cast<uint32_t*>(surface->pixels);
         for (int i = 0; i < kSide * kSide; ++i) pixels[i] = 0xFF000000 | (i * 2654435761u >> 8);
     }
@@ -44,7 +46,15 @@ TEST(TurningTest, ClippedAndKeptTurnedCopiesMatchSdlPixelForPixel) {
     std::mt19937 random(15);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
     int drawnByUs = 0, seen = 0;
+    // Ours draw on the same canvases round after round, each round a frame, so that they turn into textures left from
+    // earlier rounds, larger and full of other pixels.
+    Canvas byUs, kept;
+    TurnedTextures ourTextures, keptTextures;
     for (int round = 0; round < 400; ++round) {
+        byUs.repaint();
+        kept.repaint();
+        ourTextures.nextFrame();
+        keptTextures.nextFrame();
         const int width = between(2, 170), height = round % 3 ? width : between(2, 170);
         const Bitmap picture = noise(width, height, random);
         DrawCall call;
@@ -76,7 +86,7 @@ TEST(TurningTest, ClippedAndKeptTurnedCopiesMatchSdlPixelForPixel) {
                                         << call.angle << (call.flipped ? " upside down" : ""));
 
         const SDL_Rect sdlClip{clip.x, clip.y, clip.w, clip.h};
-        Canvas bySdl, byUs;
+        Canvas bySdl;
         SDL_Texture* texture =
             SDL_CreateTexture(bySdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), width * 4);
@@ -92,19 +102,19 @@ TEST(TurningTest, ClippedAndKeptTurnedCopiesMatchSdlPixelForPixel) {
         SDL_DestroyTexture(texture);
 
         SDL_RenderSetClipRect(byUs.renderer, &sdlClip);
-        const bool drawn = drawTurnedCall(byUs.renderer, picture, call, clip);
+        const bool drawn = drawTurnedCall(byUs.renderer, picture, call, clip, ourTextures);
         EXPECT_EQ(drawn, std::abs(call.angle / 90 - std::round(call.angle / 90)) > 0);
         drawnByUs += drawn;
         if (drawn) {
             EXPECT_EQ(bySdl.picture(), byUs.picture());
             seen += bySdl.picture() != Canvas().picture();
             // Turned whole beforehand and laid down under the clip, as a picture kept from an earlier frame is.
-            Canvas kept;
             SDL_RenderSetClipRect(kept.renderer, &sdlClip);
             const PixelRect box = *turnedBox(call.to, call.angle);
-            const auto turned = uploadTurned(kept.renderer, turnedPart(picture, call, box));
+            std::shared_ptr<SDL_Texture> turned = turnedTexture(kept.renderer, picture, call, box, keptTextures);
             drawTurned(kept.renderer, turned.get(), call, box);
             EXPECT_EQ(bySdl.picture(), kept.picture());
+            keptTextures.giveBack(std::move(turned));
         }
     }
     EXPECT_GT(drawnByUs, 300);
