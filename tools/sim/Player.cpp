@@ -18,6 +18,8 @@ constexpr double kVisitSeconds = 15 * kMinute;
 // Hours after the time of day at which the game began: morning, noon, evening and night.
 constexpr std::array kVisitHours = {0, 4, 10, 14};
 constexpr int kTapsPerSecond = 4;
+// Nobody taps through a whole visit: the player taps in bursts, the first seconds of every half minute.
+constexpr double kBurstSeconds = 5, kBurstPeriod = 30;
 // Tapping stops mattering when it adds less than this part of the income.
 constexpr int kTapWorthDivisor = 10;
 // After the first hour the player looks at the prices only this often.
@@ -25,6 +27,8 @@ constexpr int kShoppingSeconds = 10;
 constexpr int kFirstAscensionPoints = 10;
 // A cycle that has lasted this long ends for a third more points, instead of for twice as many.
 constexpr double kLongCycleSeconds = 3 * kDay;
+// The first businesses are bought with taps; from then on a tap is weighed against the income.
+constexpr double kTapWorthFrom = 2 * kMinute;
 // The first minutes, in which purchases have to come quickly.
 constexpr double kOpeningSeconds = 20 * kMinute;
 
@@ -82,6 +86,7 @@ void Player::playSecond(double secondsLeft, double secondsAway) {
     ++_now;
     const double taps = tap();
     _game.OnceStep(1);
+    noteTapWorth();
     _game.stepMoneyHonors();
     if (_now <= kHour) noteDrySpell();
     if (!looksAtPrices) return;
@@ -98,17 +103,23 @@ void Player::playSecond(double secondsLeft, double secondsAway) {
     }
 }
 
-// Returns the taps of this second.
+// Taps for this second and returns the taps a second that the player keeps up on average. A new player taps through
+// the first hour whatever a tap pays; later only while the taps add a tenth to the income.
 double Player::tap() {
     const BuffPtr robot = _game.findGameBufferForClass(emGameBufferItem::Auto_Click);
-    const bool byHand = _game.modeChallenge != CM_ChallengeMode_V5 &&
-                        _game.bigMoneyClick() * kTapsPerSecond * kTapWorthDivisor >= _game.MyIncreaseMoney();
-    const long taps = robot    ? std::lround(1 / tableNumber<float>(robot->configGameBufferItem->times))
-                      : byHand ? kTapsPerSecond
-                               : 0;
     bool critical = false;
-    for (long count = 0; count < taps; ++count) _game.addTouchMoney(critical, robot != nullptr);
-    return static_cast<double>(taps);
+    if (robot) {
+        const long taps = std::lround(1 / tableNumber<float>(robot->configGameBufferItem->times));
+        for (long count = 0; count < taps; ++count) _game.addTouchMoney(critical, true);
+        return static_cast<double>(taps);
+    }
+    const bool worthIt =
+        _now <= kHour || _game.bigMoneyClick() * kTapsPerSecond * kTapWorthDivisor >= _game.MyIncreaseMoney();
+    if (_game.modeChallenge == CM_ChallengeMode_V5 || !worthIt) return 0;
+    if (std::fmod(_now, kBurstPeriod) < kBurstSeconds) {
+        for (int count = 0; count < kTapsPerSecond; ++count) _game.addTouchMoney(critical, false);
+    }
+    return kTapsPerSecond * kBurstSeconds / kBurstPeriod;
 }
 
 void Player::tendPlantAndBag() {
@@ -165,6 +176,7 @@ void Player::noteBusinesses() {
         if (house->houseDataGame.amount == 0 || !_housesSeen.insert(house).second) continue;
         note("opened " + house->name);
         if (_housesSeen.size() == 1) _timeline.firstBusiness = _now;
+        _timeline.businesses.push_back(_now);
         if (_housesSeen.size() == houses.size()) _timeline.everyBusiness = _now;
         if (!carriesMiniGame(house)) continue;
         _timeline.miniGames.push_back(_now);
@@ -172,6 +184,15 @@ void Player::noteBusinesses() {
         if (miniGames == 2) _timeline.secondMiniGame = _now;
         if (miniGames == std::ranges::count_if(houses, carriesMiniGame)) _timeline.everyMiniGame = _now;
     }
+}
+
+// Once the first businesses earn, a tap is weighed against the income, through the first hour.
+void Player::noteTapWorth() {
+    const double income = _game.MyIncreaseMoney().ToDouble();
+    if (_game.modeChallenge != CM_Free || _now < kTapWorthFrom || _now > kHour || income <= 0) return;
+    const double worth = _game.bigMoneyClick().ToDouble() / income;
+    _timeline.leastTap = std::min(_timeline.leastTap, worth);
+    _timeline.mostTap = std::max(_timeline.mostTap, worth);
 }
 
 void Player::noteDrySpell() {

@@ -26,6 +26,7 @@ private:
     void ascend(const HugeInt& worth);
     void promote(const HugeInt& worth);
     void noteBusinesses();
+    void noteTapWorth();
     void noteDrySpell();
     void notePurchases();
     static double wakingTime(double time);

@@ -18,6 +18,11 @@ constexpr double kChallengeDays = 30;
 constexpr int kChallengesWithGoal[] = {1, 2, 3, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 constexpr int kTwelveCapsules = 12;
 constexpr double kWeek = 7 * kDay;
+// A new business comes within reach every few minutes in this first stretch; the next mini-game's business, which
+// has to wait past the first hour, ends it.
+constexpr double kNewBusinessStretch = 30 * kMinute;
+// Tapping stays worth a few seconds of income while the first hour lasts.
+constexpr double kLeastTap = 0.5, kMostTap = 5;
 // From the start of one visit to the end of the next on the same day: something to buy at every visit.
 constexpr double kChallengeWait = 6 * kHour + 15 * kMinute;
 
@@ -59,6 +64,17 @@ Moment longestMiniGameWait(const std::vector<double>& openings, size_t miniGames
     return longest;
 }
 
+// The longest that a new player waits for the next business in the opening stretch, up to its end.
+double longestBusinessWait(const std::vector<double>& openings) {
+    double longest = 0, previous = 0;
+    for (const double opening : openings) {
+        if (opening > kNewBusinessStretch) break;
+        longest = std::max(longest, opening - previous);
+        previous = opening;
+    }
+    return std::max(longest, kNewBusinessStretch - previous);
+}
+
 size_t miniGamesIn(const ScripTableConfig& tables) {
     return std::ranges::count_if(tables.configHouse.trees,
                                  [](const auto& house) { return house.minigame != emHouseObject::Game_null; });
@@ -69,6 +85,10 @@ bool reportFreePlay(uint64_t seed, const ScripTableConfig& tables) {
     bool holds = check("first business", game.firstBusiness, 0, 20);
     holds &= check("longest wait for a purchase, first hour", game.longestDrySpell, 0, 3 * kMinute);
     holds &= check("longest wait between purchases, first twenty minutes", game.longestOpeningWait, 0, kMinute);
+    holds &= check("longest wait for a new business, first half hour", longestBusinessWait(game.businesses), 0,
+                   10 * kMinute);
+    holds &= check("least a tap pays, minutes 2 to 60", finite(game.leastTap), kLeastTap, kMostTap, secondsText);
+    holds &= check("most a tap pays, minutes 2 to 60", game.mostTap, kLeastTap, kMostTap, secondsText);
     holds &= check("least a bubble pays, at any visit", finite(game.leastBubble), 1, 3 * kMinute, secondsText);
     holds &= check("second mini-game", game.secondMiniGame, 0, 15 * kMinute);
     const auto firstHour = std::ranges::count_if(game.miniGames, [](double opening) { return opening <= kHour; });

@@ -19,10 +19,13 @@ struct Timeline {
     std::vector<Event> events;
     Moment firstBusiness, secondMiniGame, everyMiniGame, everyBusiness;
     Moment firstAscension, wholeTree, firstPromotion, challengeGoal;
-    double longestDrySpell = 0;     // without an affordable purchase, in the first hour
-    std::vector<double> miniGames;  // when each mini-game opened, in order
+    double longestDrySpell = 0;      // without an affordable purchase, in the first hour
+    std::vector<double> businesses;  // when each business opened, in order
+    std::vector<double> miniGames;   // when each mini-game opened, in order
     // Seconds of income: the least that any bubble on offer paid at the start of a visit.
     double leastBubble = std::numeric_limits<double>::infinity();
+    // Seconds of income that one tap pays, the least and the most from minute two to the end of the first hour.
+    double leastTap = std::numeric_limits<double>::infinity(), mostTap = 0;
     double longestOpeningWait = 0;  // between two purchases in the first twenty minutes
     // In a challenge, between two purchases or from the last to the goal, counting no nights.
     double longestChallengeWait = 0;
