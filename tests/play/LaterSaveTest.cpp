@@ -78,7 +78,9 @@ TEST_F(LaterSave, AWeekOnThePlantIsHarvestedTendedAndSpentOnALevelAndTheClocksRu
 }
 
 TEST_F(LaterSave, AWeekOfPointsBuysTheCheapestOpenNodeAndAscends) {
-    openGameOf(7);
+    // The simulated player spends every point when it ascends; half a day past the week, the points earned since its
+    // last ascension reach a node.
+    openGameOf(7.5);
     openAscension();
     RoleEvolution* cheapest = nullptr;
     for (const auto& [name, node] : game().mapRoleEvolution) {
