@@ -106,35 +106,60 @@ bool Painter::endFrame() {
     return changed;
 }
 
-// Each changed part is drawn from the backdrop up, with every call that reaches into it, or from the last call that
-// covers it.
+// Each changed part is drawn from the backdrop up, with every call that reaches into it. A call that sets every pixel
+// of its reach, without blending, hides what lies beneath it: calls that span the part's width, such as a backdrop or
+// the bands of a scrolling one, hide whatever lies wholly within their rows, the backdrop too.
 void Painter::redraw() {
     _redrawn = _whole ? std::vector{_screenRect} : changedAreas(_shown, _drawing, _screenRect);
     _whole = false;
     for (const PixelRect& area : _redrawn) {
-        const std::optional<size_t> covering = lastCovering(area);
-        if (!covering) {
-            setClip(area);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-            const SDL_Rect whole = toSdl(area);
-            SDL_RenderFillRect(_renderer, &whole);
-        }
-        for (size_t index = covering.value_or(0); index < _drawing.size(); ++index) {
-            if (_drawing.reach(index).overlaps(area))
+        const Rows covered = hideCovered(area);
+        setClip(area);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        covered.eachGap(area.y, area.y + area.h, [&](int top, int bottom) {
+            const SDL_Rect gap{area.x, top, area.w, bottom - top};
+            SDL_RenderFillRect(_renderer, &gap);
+        });
+        for (size_t index = 0; index < _drawing.size(); ++index) {
+            if (!_hidden[index])
                 issue(_drawing[index], _drawing[index].clip.intersection(area), _drawing, _drawing.texture(index));
         }
     }
 }
 
-// A call that sets every pixel of the area, without blending, hides all that was drawn there before it.
-std::optional<size_t> Painter::lastCovering(const PixelRect& area) const {
+// From the top call down: marks in `_hidden` the calls that miss the area or lie within rows set by calls above them,
+// and gives the rows that are set whole.
+Painter::Rows Painter::hideCovered(const PixelRect& area) {
+    Rows covered;
+    _hidden.assign(_drawing.size(), true);
     for (size_t index = _drawing.size(); index-- > 0;) {
-        const DrawCall& call = _drawing[index];
-        if (call.blends || !_drawing.reach(index).contains(area) || !_drawing.cutsCleanly(index)) continue;
-        if (call.kind == DrawCall::Kind::Fill || withinTexture(call)) return index;
+        const PixelRect reach = _drawing.reach(index).intersection(area);
+        if (reach.empty() || covered.hold(reach.y, reach.y + reach.h)) continue;
+        _hidden[index] = false;
+        if (reach.x == area.x && reach.w == area.w && setsEveryPixel(index)) covered.add(reach.y, reach.y + reach.h);
     }
-    return std::nullopt;
+    return covered;
+}
+
+bool Painter::setsEveryPixel(size_t index) const {
+    const DrawCall& call = _drawing[index];
+    if (call.blends || !_drawing.cutsCleanly(index)) return false;
+    return call.kind == DrawCall::Kind::Fill || withinTexture(call);
+}
+
+void Painter::Rows::add(int top, int bottom) {
+    auto next = std::ranges::find_if(_spans, [&](const auto& span) { return span.second >= top; });
+    while (next != _spans.end() && next->first <= bottom) {
+        top = std::min(top, next->first);
+        bottom = std::max(bottom, next->second);
+        next = _spans.erase(next);
+    }
+    _spans.insert(next, {top, bottom});
+}
+
+bool Painter::Rows::hold(int top, int bottom) const {
+    return std::ranges::any_of(_spans, [&](const auto& span) { return span.first <= top && bottom <= span.second; });
 }
 
 // SDL shrinks a copy whose source reaches past its texture, which then leaves part of the target as it was.

@@ -126,7 +126,25 @@ private:
     void dropStretched();
     void setClip(const PixelRect& clip);
     void redraw();
-    std::optional<size_t> lastCovering(const PixelRect& area) const;
+    // Spans of rows, apart and from the top down.
+    class Rows {
+    public:
+        void add(int top, int bottom);
+        bool hold(int top, int bottom) const;
+        template <class Fill>
+        void eachGap(int top, int bottom, Fill fill) const {
+            for (const auto& [from, to] : _spans) {
+                if (from > top) fill(top, std::min(from, bottom));
+                top = std::max(top, to);
+            }
+            if (top < bottom) fill(top, bottom);
+        }
+
+    private:
+        std::vector<std::pair<int, int>> _spans;
+    };
+    Rows hideCovered(const PixelRect& area);
+    bool setsEveryPixel(size_t index) const;
     static bool withinTexture(const DrawCall& call);
     void evict();
 
@@ -141,6 +159,7 @@ private:
     DrawList _shown;
     DrawList _immediate;  // a mesh drawn at once, with a graphics device
     std::vector<PixelRect> _redrawn;
+    std::vector<bool> _hidden;  // of the calls, in the part being drawn again
     bool _whole = true;
     std::map<Key, Cached> _textures;
     std::map<TurnedKey, Turned> _turned;  // those drawn in the last frame

@@ -163,6 +163,32 @@ TEST_F(RedrawTest, AnOpaqueNodeHidesWhatIsBeneathItUntilItFades) {
     expectSameAsWhole();
 }
 
+// Opaque bands across the whole width, such as the pieces of a scrolling backdrop, hide what is beneath them together;
+// a row between them that neither covers still shows what is beneath, and the backdrop where nothing is.
+TEST_F(RedrawTest, BandsAcrossTheWidthHideWhatIsBeneathOnlyWhereTheyMeet) {
+    show(R"(<image name="behind" left="400" top="700" w="200" h="200" color="red"/>
+            <image name="top" left="0" top="0" w="1080" h="800" color="#3A8F5C"/>
+            <image name="bottom" left="0" top="820" w="1080" h="1100" color="#262A55"/>)");
+    screen.redrawAll();
+    screen.draw(stage);
+    const PixelRect top = pixelsOf("top"), bottom = pixelsOf("bottom");
+    const int gapRow = (top.y + top.h + bottom.y) / 2;
+    ASSERT_LT(top.y + top.h, bottom.y);
+    const auto colourAt = [&](int x, int y) { return screen.pixel(x, y).packed(); };
+    const PixelRect red = pixelsOf("behind");
+    const uint32_t backdrop = colourAt(red.x - 100, gapRow);
+    const uint32_t seen = colourAt(red.x + red.w / 2, gapRow);
+    EXPECT_NE(seen, backdrop);
+
+    find("behind")->position += {-300, 0};
+    frames(1);
+    EXPECT_TRUE(screen.draw(stage));
+    EXPECT_EQ(colourAt(red.x + red.w - 5, gapRow), backdrop);
+    EXPECT_EQ(colourAt(pixelsOf("behind").x + 5, gapRow), seen);
+    EXPECT_EQ(colourAt(red.x + red.w / 2, top.y + top.h - 5), colourAt(5, 5));
+    expectSameAsWhole();
+}
+
 TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {
     frames(5);
     EXPECT_FALSE(screen.draw(stage));
