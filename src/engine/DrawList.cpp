@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -73,6 +74,23 @@ void markChanges(const DrawList& before, const DrawList& after, std::vector<bool
         if (!found) ++i, ++j;
     }
 }
+
+// A number that two calls that are the same share, mixed from all that makes them the same.
+class Mix {
+public:
+    template <class Value>
+    void add(Value value) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, std::min(sizeof value, sizeof bits));
+        _value = (_value ^ bits) * 0x100000001B3ull;
+        _value ^= _value >> 29;
+    }
+    void add(const PixelRect& rect) { add(rect.x), add(rect.y), add(rect.w), add(rect.h); }
+    uint64_t value() const { return _value; }
+
+private:
+    uint64_t _value = 0xCBF29CE484222325ull;
+};
 
 int64_t waste(const PixelRect& a, const PixelRect& b) {
     return a.united(b).area() - a.area() - b.area() + a.intersection(b).area();
@@ -154,6 +172,7 @@ PixelRect PixelRect::united(const PixelRect& other) const {
 
 void DrawList::clear() {
     _calls.clear();
+    _keys.clear();
     _reaches.clear();
     _points.clear();
     _textures.clear();
@@ -167,6 +186,7 @@ void DrawList::add(const DrawCall& call, const std::shared_ptr<SDL_Texture>& tex
     if (reach.empty()) return;
     _calls.push_back(call);
     _reaches.push_back(reach);
+    _keys.push_back(keyOf(call));
     _textures.push_back(texture);
 }
 
@@ -188,7 +208,21 @@ bool DrawList::cutsCleanly(size_t index) const {
             ((call.from.w == call.to.w && call.from.h == call.to.h) || call.stretchesEvenly));
 }
 
+uint64_t DrawList::keyOf(const DrawCall& call) const {
+    Mix mix;
+    mix.add(call.kind), mix.add(call.blends), mix.add(call.flipped), mix.add(call.stretchesEvenly);
+    mix.add(call.color), mix.add(call.texture), mix.add(call.from), mix.add(call.to), mix.add(call.clip);
+    mix.add(call.angle), mix.add(call.pixels), mix.add(call.points);
+    for (const MeshPoint* point = points(call); point != points(call) + call.points; ++point) {
+        mix.add(point->x), mix.add(point->y), mix.add(point->color), mix.add(point->u), mix.add(point->v);
+    }
+    return mix.value();
+}
+
+// Calls are told apart by their keys first: a scrolling screen compares thousands of pairs a frame while it looks for
+// where its lists agree again.
 bool DrawList::same(size_t index, const DrawList& other, size_t otherIndex) const {
+    if (_keys[index] != other._keys[otherIndex]) return false;
     DrawCall call = _calls[index];
     DrawCall otherCall = other._calls[otherIndex];
     const auto first = _points.begin() + std::exchange(call.firstPoint, 0);

@@ -75,7 +75,10 @@ public:
     bool same(size_t index, const DrawList& other, size_t otherIndex) const;
 
 private:
+    uint64_t keyOf(const DrawCall& call) const;
+
     std::vector<DrawCall> _calls;
+    std::vector<uint64_t> _keys;  // of the calls, equal for calls that are the same
     std::vector<PixelRect> _reaches;
     std::vector<MeshPoint> _points;
     std::vector<std::shared_ptr<SDL_Texture>> _textures;
