@@ -48,20 +48,24 @@ PixelRect meshBounds(const MeshPoint* points, uint32_t count) {
     return boundsOf(left, top, right, bottom, 1);
 }
 
-// The pairs of calls that stay the same, in order; what is left over is marked as changed.
+// The pairs of calls that stay the same, in order; what is left over is marked as changed. After a search that found
+// nothing, every pair within the look-ahead is known to differ, so the next search, one call further on each side,
+// need only look at the pairs that it newly reaches.
 void markChanges(const DrawList& before, const DrawList& after, std::vector<bool>& beforeChanged,
                  std::vector<bool>& afterChanged) {
     beforeChanged.assign(before.size(), true);
     afterChanged.assign(after.size(), true);
     size_t i = 0, j = 0;
+    size_t differing = 0;  // the distance from (i, j) within which no pair is the same
     while (i < before.size() && j < after.size()) {
         if (before.same(i, after, j)) {
             beforeChanged[i++] = false;
             afterChanged[j++] = false;
+            differing = 0;
             continue;
         }
         bool found = false;
-        for (size_t distance = 1; distance <= 2 * kLookAhead && !found; ++distance) {
+        for (size_t distance = differing + 1; distance <= 2 * kLookAhead && !found; ++distance) {
             for (size_t skipped = 0; skipped <= distance && !found; ++skipped) {
                 const size_t k = i + skipped, l = j + distance - skipped;
                 if (k < before.size() && l < after.size() && before.same(k, after, l)) {
@@ -71,6 +75,7 @@ void markChanges(const DrawList& before, const DrawList& after, std::vector<bool
                 }
             }
         }
+        differing = found ? 0 : 2 * kLookAhead - 2;
         if (!found) ++i, ++j;
     }
 }
