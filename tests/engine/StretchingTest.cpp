@@ -7,30 +7,15 @@
 
 #include <random>
 
+#include "support/SoftwareCanvas.h"
+
 namespace {
 
 constexpr int kSide = 260;
 
-// A software renderer on a screen-like picture with something already on it, for the copy to blend with.
-struct Canvas {
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
+struct Canvas : SoftwareCanvas {
+    explicit Canvas(Uint32 format) : SoftwareCanvas(kSide, format) {}
 
-    explicit Canvas(Uint32 format)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, format)),
-          renderer(SDL_CreateSoftwareRenderer(surface)) {
-        auto* pixels = static_cast<uint32_t*>(surface->pixels);
-        for (int i = 0; i < kSide * kSide; ++i) pixels[i] = 0xFF000000 | (i * 2654435761u >> 8);
-    }
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<uint32_t> picture() {
-        SDL_RenderFlush(renderer);
-        const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
-        return {pixels, pixels + kSide * kSide};
-    }
     SDL_Texture* upload(const std::vector<uint32_t>& pixels, int width, int height, Uint32 format) {
         SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);

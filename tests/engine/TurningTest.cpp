@@ -7,30 +7,14 @@
 
 #include <random>
 
+#include "support/SoftwareCanvas.h"
+
 namespace {
 
 constexpr int kSide = 320;
 
-// A software renderer on a screen-like picture with something already on it, for the turned copy to blend with.
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-
-    Canvas() { repaint(); }
-    void repaint() {
-        SDL_RenderFlush(renderer);
-        auto* pixels = static_cast<uint32_t*>(surface->pixels);
-        for (int i = 0; i < kSide * kSide; ++i) pixels[i] = 0xFF000000 | (i * 2654435761u >> 8);
-    }
-    ~Canvas() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<uint32_t> picture() {
-        SDL_RenderFlush(renderer);
-        const auto* pixels = static_cast<const uint32_t*>(surface->pixels);
-        return {pixels, pixels + kSide * kSide};
-    }
+struct Canvas : SoftwareCanvas {
+    Canvas() : SoftwareCanvas(kSide) {}
 };
 
 Bitmap noise(int width, int height, std::mt19937& random) {
