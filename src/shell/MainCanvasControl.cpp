@@ -33,15 +33,10 @@ Rect restingBounds(Node& band, float authoredY) {
     return bounds;
 }
 
-// In whole percent.
-int64_t offlineFactor() {
-    return tables().configGame.offlineADDouble * 100 + game().sumEvolution(emEvolution::EP_ADOffline);
-}
-
 // What the advertisement would add. Nothing earned while away (a player who only tapped, a clock set back) makes it
 // nothing, and an advertisement for nothing is not offered: it would still use up one of the day's advertisements.
 HugeInt offlineBonus() {
-    return game().bigMoneyOffline * offlineFactor() / 100;
+    return game().offlineAdvertisementBonus();
 }
 
 // The timer's format drops whole days, which would make a week away look like minutes.
@@ -231,7 +226,7 @@ void MainCanvasControl::openOfflinePanel(int64_t lastTicks, int64_t totalSeconds
     txtOffline->setText("已获得:<sprite=0>" + amountText(game().bigMoneyOffline));
     txtOfflineTime->setText(fmt::format("上次离线时间:{}<br>累计离线时长:{}", lastTime.ToString("yyyy-M-d HH:mm:ss"),
                                         timeAwayText(totalSeconds)));
-    txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", offlineFactor() / 100.0));
+    txtOfflineDouble->setText(fmt::format("离线收益X{:.1f}", game().offlineAdvertisementPercent() / 100.0));
     offlineAD->setActive(offlineBonus() > 0);
     panleOffline->setActive(true);
     if (lastTime <= Clock::Now()) return;

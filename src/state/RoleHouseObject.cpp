@@ -49,6 +49,7 @@ void RoleHouseObject::init() {
     lWantCount = lRealCount = 0;
     price = 0;
     clearIncome();
+    incomeWithoutBuffs = 0;
     active = false;
     houseDataGame.roleHouseObject = this;
     houseDataGame.init();
@@ -61,6 +62,7 @@ void RoleHouseObject::init() {
 
 void RoleHouseObject::Transfer() {
     clearIncome();
+    incomeWithoutBuffs = 0;
     active = false;
     houseDataGame.Transfer();
     initHonorEvent();

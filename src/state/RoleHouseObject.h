@@ -48,6 +48,8 @@ public:
     HugeInt bigSecondMoneyNoBuffer;
     HugeInt bigSecondMoneyEvolution;
     HugeInt bigSecondMoneyOne;
+    // Income per second on the rules of the mode but with no timed buff running: what the time away pays from.
+    HugeInt incomeWithoutBuffs;
     HugeInt price;  // of lRealCount units
     std::map<std::string, RoleHouseTogether> mapTogether;
     int64_t lWantCount = 0;

@@ -102,6 +102,9 @@ public:
     void updateRoleTime(double dt);
     void saveTime(double dt);
     HugeInt OfflineGameTime(const HugeInt& money, int64_t sceconds);
+    // Whole percent of the last payment for time away that the welcome-back advertisement adds on top.
+    int64_t offlineAdvertisementPercent() const;
+    HugeInt offlineAdvertisementBonus() const { return bigMoneyOffline * offlineAdvertisementPercent() / 100; }
     void EnterPause() {}
 
     // ---- Income (ZentavoIncome.cpp) ----

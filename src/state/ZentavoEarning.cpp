@@ -67,8 +67,8 @@ void Zentavo::payTimeAway(int64_t seconds) {
     saveTime(static_cast<double>(seconds));
     const HugeInt rate = HugeInt(config->configGame.offline) + sumEvolution(emEvolution::EP_Offline);
     for (RoleHouseObject* house : treeRoleHouseObject) {
-        if (house->bigSecondMoney <= 0) continue;
-        const HugeInt pay = house->bigSecondMoney * seconds * rate / kWholePercent;
+        if (house->incomeWithoutBuffs <= 0) continue;
+        const HugeInt pay = house->incomeWithoutBuffs * seconds * rate / kWholePercent;
         house->addRoleSecondsMoney(pay);
         bigMoneyOffline += pay;
     }
@@ -76,6 +76,11 @@ void Zentavo::payTimeAway(int64_t seconds) {
     if (bigMoneyOffline <= 0) return;
     addMoney(bigMoneyOffline);
     bigMoneyTotalOffline += bigMoneyOffline;
+}
+
+int64_t Zentavo::offlineAdvertisementPercent() const {
+    return saturatingAdd(saturatingMul(config->configGame.offlineADDouble, kWholePercent),
+                         sumEvolution(emEvolution::EP_ADOffline));
 }
 
 void Zentavo::payWholeSeconds(float dt) {

@@ -140,25 +140,39 @@ void applyBuff(Zentavo& game, const BuffPtr& buff, TapBonuses& tap) {
     }
 }
 
-void sumIncomeBeforeBuffs(Zentavo& game) {
-    for (RoleHouseObject* house : game.treeRoleHouseObject) {
-        house->calculateSecondMoney(false);
-        game.MoneySeconds += house->bigSecondMoney;
+bool isChallengeV3(const Zentavo& game) {
+    return game.modeChallenge == enChallengeMode::CM_ChallengeMode_V3;
+}
+
+// Each business's income on the rules of the mode, from the bonuses summed so far.
+void calculateIncomes(Zentavo& game, bool includeBuff) {
+    const bool isV3 = isChallengeV3(game);
+    for (int index = 0; RoleHouseObject * house : game.treeRoleHouseObject) {
+        if (isV3) {
+            house->calculateSecondMoneyV3(includeBuff, index++);
+        } else {
+            house->calculateSecondMoney(includeBuff);
+        }
     }
 }
 
-void sumIncome(Zentavo& game) {
-    const bool isV3 = game.modeChallenge == enChallengeMode::CM_ChallengeMode_V3;
+// Rewards that pay seconds of income count them without buffs. So does the time away: a buff waits for the
+// player's return with its time untouched, so paying its factor for the whole night as well would pay it many times
+// over.
+void sumIncomeBeforeBuffs(Zentavo& game) {
     const auto& houses = game.treeRoleHouseObject;
-    game.bigValueV3 = isV3 && !houses.empty() ? houses.front()->bigSecondMoney : 0;
-    for (int index = 0; RoleHouseObject * house : houses) {
-        if (isV3) {
-            house->calculateSecondMoneyV3(true, index++);
-        } else {
-            house->calculateSecondMoney(true);
-        }
-        game._bigMoneyAdd += house->bigSecondMoney;
+    for (RoleHouseObject* house : houses) {
+        house->calculateSecondMoney(false);
+        game.MoneySeconds += house->bigSecondMoney;
     }
+    game.bigValueV3 = isChallengeV3(game) && !houses.empty() ? houses.front()->bigSecondMoney : 0;
+    if (isChallengeV3(game)) calculateIncomes(game, false);
+    for (RoleHouseObject* house : houses) house->incomeWithoutBuffs = house->bigSecondMoney;
+}
+
+void sumIncome(Zentavo& game) {
+    calculateIncomes(game, true);
+    for (const RoleHouseObject* house : game.treeRoleHouseObject) game._bigMoneyAdd += house->bigSecondMoney;
     game._bigMoneyAdd = raisedBy(game._bigMoneyAdd, game.HouseCountSecondMoney);
 }
 
