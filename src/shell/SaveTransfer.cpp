@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kExportFailed = "保存文件失败!";
 constexpr const char* kClipboardUnreadable = "存档文件解析错误!";
+constexpr const char* kFileNotRead = "读取本地档案文件失败!";
 constexpr const char* kFileUnreadable = "解析本地档案文件失败!";
 constexpr const char* kImportNotSaved = "导入的存档保存失败，当前游戏保持不变!";
 
@@ -146,7 +147,7 @@ void SaveTransfer::ReadLocal() {
     if (!Files::exists(LocalFile())) return MessageBox::ShowOK("本地档案文件不存在");
     Files::Error error;
     const auto exported = Files::read(LocalFile(), SaveText::kMaxBytes, &error);
-    if (!exported) return showFailure(kFileUnreadable, logged("解析本地档案文件失败", error));
+    if (!exported) return showFailure(kFileNotRead, logged("解析本地档案文件失败", error));
     const auto saveText = SaveExport::unwrap(*exported);
     if (!saveText) return MessageBox::ShowOK(kFileUnreadable);
 

@@ -1,4 +1,6 @@
 // Export and import, by clipboard and by file.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/Desktop.h"
@@ -144,6 +146,7 @@ TEST_F(SaveTransferTest, AnImportThatCannotBeSavedSaysSo) {
 }
 
 // The player reads in Chinese why the documents file could not be written or read; the system's words go to the log.
+// A file that could not be read is told apart from a text that was read and is no save.
 TEST_F(SaveTransferTest, FileFailuresGiveAChineseReason) {
     const Log::Capture log;
     std::filesystem::create_directories(SaveTransfer::LocalFile() + "/in-the-way");
@@ -151,21 +154,33 @@ TEST_F(SaveTransferTest, FileFailuresGiveAChineseReason) {
     run("tap 导出到文件 ; wait 0.3 ; tap 确定 ; until 保存文件失败! ; wait 0.3");
     EXPECT_TRUE(sees("这里是一个文件夹，不是文件"));
     tap("确定");
-    askToImportFile();
-    run("until 解析本地档案文件失败! ; wait 0.3");
-    EXPECT_TRUE(sees("这里是一个文件夹，不是文件"));
-    EXPECT_FALSE(sees("Is a directory"));
-    tap("确定");
-    EXPECT_TRUE(log.contains("Is a directory"));
 
-    std::filesystem::remove_all(SaveTransfer::LocalFile());
-    Files::writeAtomic(SaveTransfer::LocalFile(), std::string(SaveText::kMaxBytes + 1, ' '));
-    run("tap 取消");
-    askToImportFile();
-    run("until 解析本地档案文件失败! ; wait 0.3");
-    EXPECT_TRUE(sees("文件太大"));
-    EXPECT_FALSE(sees("File too large"));
-    EXPECT_TRUE(log.contains("File too large"));
+    const std::string file = SaveTransfer::LocalFile();
+    const struct {
+        const char* reason;
+        const char* systemWords;
+        std::function<void()> make;
+    } failures[] = {
+        {"这里是一个文件夹，不是文件", "Is a directory",
+         [&] { std::filesystem::create_directories(file + "/in-the-way"); }},
+        {"文件太大", "File too large", [&] { Files::writeAtomic(file, std::string(SaveText::kMaxBytes + 1, ' ')); }},
+        {"这不是普通的文件", "Invalid argument", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        // Reading the memory of a process from its start always fails so.
+        {"存储设备读写出错", "Input/output error", [&] { std::filesystem::create_symlink("/proc/self/mem", file); }},
+    };
+    for (const auto& [reason, systemWords, make] : failures) {
+        SCOPED_TRACE(systemWords);
+        std::filesystem::remove_all(file);
+        make();
+        askToImportFile();
+        run("until 读取本地档案文件失败! ; wait 0.3");
+        EXPECT_TRUE(sees(reason));
+        EXPECT_FALSE(sees(systemWords));
+        EXPECT_FALSE(sees("解析本地档案文件失败!"));
+        EXPECT_TRUE(log.contains(systemWords));
+        run("tap 确定 ; tap 取消");
+    }
+    EXPECT_FALSE(game().readLog());
 }
 
 TEST_F(SaveTransferTest, NoDamagedImportChangesTheGameOrItsFile) {
