@@ -1,5 +1,7 @@
 #include "state/SaveText.h"
 
+#include <algorithm>
+
 #include "config/FieldsJson.h"
 
 namespace SaveText {
@@ -40,6 +42,28 @@ void checkTotals(const RoleSimgameSave& statistics) {
     });
 }
 
+// A file cut short by a crash may be left filled with zeros, and an editor may leave any kind of space.
+bool isWhiteSpace(std::string_view text) {
+    static constexpr std::string_view blanks[] = {
+        " ",      "\t",     "\n",     "\r",     "\f",     "\v",     std::string_view("\0", 1),
+        "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+        "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+        "\u2029", "\u202f", "\u205f", "\u3000", "\ufeff"};
+    while (!text.empty()) {
+        const auto blank = std::ranges::find_if(blanks, [&](std::string_view b) { return text.starts_with(b); });
+        if (blank == std::end(blanks)) return false;
+        text.remove_prefix(blank->size());
+    }
+    return true;
+}
+
+bool holdsNoRole(const Json& json) {
+    if (json.is_string()) return json.get_ref<const std::string&>().empty();
+    if (!json.is_object()) return json.empty();
+    const auto role = json.find("role");
+    return role == json.end() || role->empty();
+}
+
 void checkGames(const DataSave& save) {
     checkTotals(save.role.roleSimgameSave);
     if (!save.role.dataSave) return;
@@ -59,8 +83,12 @@ template <class Record>
 std::optional<Record> parse(std::string_view text, std::string* error) {
     try {
         checkShape(text);
+        if (isWhiteSpace(text)) throw FieldError("blank");
         const Json json = Json::parse(text);
         if (json.is_null()) throw FieldError("no record");
+        if constexpr (std::is_same_v<Record, DataSave>) {
+            if (holdsNoRole(json)) throw FieldError("no game");
+        }
         Record record;
         JsonReader(JsonReader::Lenient).read(json, record);
         if constexpr (std::is_same_v<Record, DataSave>) checkGames(record);
@@ -71,10 +99,14 @@ std::optional<Record> parse(std::string_view text, std::string* error) {
     }
 }
 
-bool isBlank(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos || text.substr(first, text.find_last_not_of(blanks) + 1 - first) == "null";
+bool holdsNoGame(std::string_view text) {
+    if (isWhiteSpace(text)) return true;
+    try {
+        checkShape(text);
+        return holdsNoRole(Json::parse(text));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 template std::string write(const DataSave&);

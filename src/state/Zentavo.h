@@ -461,6 +461,7 @@ private:
     bool writeSaveFile(const std::string& text, Files::Error* error = nullptr);
     std::optional<std::string> moveUnreadableSaveAside(Files::Error* error = nullptr);
     std::shared_ptr<DataSave> readSaveFile();
+    std::shared_ptr<DataSave> replaceDamagedSave(bool empty);
     std::shared_ptr<DataSave> freePlayOfLastChallenge() const;
     void startFrom(std::shared_ptr<DataSave> record);
     void restore(const DataSave& played);

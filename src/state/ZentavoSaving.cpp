@@ -137,27 +137,38 @@ std::optional<std::string> Zentavo::moveUnreadableSaveAside(Files::Error* error)
     return newPath;
 }
 
-// Null when there is no file, or none that can be read.
+// Null when there is no file, or when a damaged one leaves no game to play.
 std::shared_ptr<DataSave> Zentavo::readSaveFile() {
     _unreadableSaveInPlace = false;
     if (!Files::exists(SaveFile())) return nullptr;
     Files::Error failure;
     std::string error;
-    if (const auto text = Files::read(SaveFile(), SaveText::kMaxBytes, &failure)) {
+    const auto text = Files::read(SaveFile(), SaveText::kMaxBytes, &failure);
+    if (text) {
         Log::info(fmt::format("读取存档{0}", *text));
-        if (SaveText::isBlank(*text)) return newRecord();
         if (auto record = shared(SaveText::parse<DataSave>(*text, &error))) return record;
     }
-    Log::error("unreadable save: " + (error.empty() ? failure.text : error));
-    const auto aside = moveUnreadableSaveAside();
+    Log::error("unreadable save: " + (text ? error : failure.text));
+    return replaceDamagedSave(text && SaveText::holdsNoGame(*text));
+}
+
+// The game never writes a save that holds no game, so an empty one is damage as much as an unreadable one. Only an
+// empty one that nothing takes the place of stays where it is, since it holds nothing to rescue.
+std::shared_ptr<DataSave> Zentavo::replaceDamagedSave(bool empty) {
     auto kept = freePlayOfLastChallenge();
+    const std::string what = empty ? "存档是空的" : "存档无法读取";
+    if (empty && !kept) {
+        _listener->showNotice(what + "，已开始新游戏。");
+        return newRecord();
+    }
+    const auto aside = moveUnreadableSaveAside();
     const std::string game =
         kept ? fmt::format("已恢复挑战开始时（{0}）保存的自由模式游戏，此后的进度（包括挑战）已丢失",
                            DateTime(kept->role.time).ToString("yyyy-MM-dd HH:mm"))
              : "已开始新游戏";
     const std::string file =
         aside ? "原存档保留在:<br>" + *aside : fmt::format("原存档无法移走，暂时不能保存:<br>{0}", SaveFile());
-    _listener->showNotice(fmt::format("存档无法读取，{0}。<br>{1}", game, file));
+    _listener->showNotice(fmt::format("{0}，{1}。<br>{2}", what, game, file));
     return kept;
 }
 

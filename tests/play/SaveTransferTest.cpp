@@ -11,6 +11,7 @@
 #include "shell/SaveExport.h"
 #include "shell/SaveTransfer.h"
 #include "state/SaveText.h"
+#include "support/SavesWithoutAGame.h"
 #include "util/Log.h"
 
 namespace {
@@ -201,11 +202,20 @@ TEST_F(SaveTransferTest, NoDamagedImportChangesTheGameOrItsFile) {
         {"save of the wrong types", *SaveExport::wrap(R"({"role":[1,2]})")},
         {"inflates beyond the bound", *SaveExport::wrap(std::string(SaveText::kMaxBytes + 1, ' '))},
     };
+    std::vector<std::pair<std::string, std::string>> cases(std::begin(damaged), std::end(damaged));
+    for (const std::string& save : savesWithoutAGame()) {
+        cases.emplace_back("save without a game " + testing::PrintToString(save.substr(0, 40)),
+                           *SaveExport::wrap(save));
+    }
     game().addHouse("地摊", 5, false);
     game().save();
-    const auto file = Files::read(Zentavo::SaveFile());
+    // The game saves itself now and then meanwhile, always with its twelve stalls.
+    const auto stallsInFile = [] {
+        const auto save = SaveText::parse<DataSave>(Files::read(Zentavo::SaveFile()).value_or(""));
+        return save && !save->role.listHouse.empty() ? save->role.listHouse[0].amount : -1;
+    };
     openOptions();
-    for (const auto& [what, text] : damaged) {
+    for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);
         Desktop::setClipboard(text);
         run("tap 从剪贴板导入 ; wait 0.3");
@@ -216,8 +226,9 @@ TEST_F(SaveTransferTest, NoDamagedImportChangesTheGameOrItsFile) {
         EXPECT_TRUE(sees("解析本地档案文件失败!"));
         run("tap 确定 ; tap 取消");
         EXPECT_EQ(game().amountHouse("地摊"), 12);
-        EXPECT_EQ(Files::read(Zentavo::SaveFile()), file);
+        EXPECT_EQ(stallsInFile(), 12);
     }
+    EXPECT_FALSE(game().readLog());
 }
 
 TEST_F(SaveTransferTest, StandardToolsReadAndWriteTheSameFormat) {

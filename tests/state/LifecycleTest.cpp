@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "state/GameFixture.h"
 #include "state/SaveText.h"
+#include "support/SavesWithoutAGame.h"
 
 class Lifecycle : public GameFixture {
 protected:
@@ -230,6 +231,51 @@ TEST_F(Challenge, ADamagedSaveGivesTheFreePlayGameBack) {
     start();
     EXPECT_EQ(game.MyMoney(), 4242);
     EXPECT_THAT(told.notices, IsEmpty());
+}
+
+// Such a save is damage too. The free-play game waiting in the second file, during a challenge or left from the last
+// one, takes its place and stays whole through the next challenge; without one a new game begins. The player is told
+// either way, and no import takes such a text for a game.
+TEST_F(Challenge, ASaveWithoutAGameGivesTheFreePlayGameBack) {
+    enum SecondFile { None, WithoutAGame, DuringAChallenge, AfterAChallenge };
+    for (const SecondFile second : {None, WithoutAGame, DuringAChallenge, AfterAChallenge}) {
+        for (const std::string& text : savesWithoutAGame()) {
+            SCOPED_TRACE(testing::PrintToString(text.substr(0, 40)) + " second file " + std::to_string(second));
+            std::filesystem::remove_all(savePath(""));
+            start();
+            game.addMoney(4242);
+            if (second != None) enter();
+            game.addMoney(777);
+            if (second == AfterAChallenge) {
+                ASSERT_TRUE(game.NewChallengeSave(CM_Free));
+            }
+            ASSERT_TRUE(game.save());
+            if (second == WithoutAGame) writeFile("{}", "saveMain.json");
+            const bool rescued = second >= DuringAChallenge;
+
+            writeFile(text);
+            start();
+            EXPECT_EQ(game.modeChallenge, CM_Free);
+            EXPECT_FALSE(game.importSave(text));
+            if (rescued) {
+                EXPECT_EQ(game.MyMoney(), 4242);
+                EXPECT_EQ(fileText("save8.json.damaged"), text);
+                EXPECT_THAT(told.notices,
+                            ElementsAre(AllOf(testing::StartsWith("存档是空的，已恢复挑战开始时（2024-03-05 12:00）"),
+                                              testing::EndsWith(savePath("save8.json.damaged")))));
+            } else {
+                EXPECT_EQ(game.MyMoney(), 0);
+                EXPECT_FALSE(Files::exists(savePath("save8.json.damaged")));
+                EXPECT_THAT(told.notices, ElementsAre("存档是空的，已开始新游戏。"));
+            }
+            enter();
+            game.addMoney(5);
+            ASSERT_TRUE(game.NewChallengeSave(CM_Free));
+            start();
+            EXPECT_THAT(told.notices, IsEmpty());
+            EXPECT_EQ(game.MyMoney(), rescued ? 4242 : 0);
+        }
+    }
 }
 
 TEST_F(Challenge, NoEntryWithoutItsSave) {

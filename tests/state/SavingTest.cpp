@@ -1,6 +1,7 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/Files.h"
 #include "state/GameFixture.h"
 #include "state/SaveText.h"
 
@@ -40,7 +41,8 @@ protected:
 
     // As a launch reads the text from disk, or as the player imports it into a new game.
     void take(const std::string& text, bool imported) {
-        writeFile(imported ? "" : text);
+        Files::remove(savePath("save8.json"));
+        if (!imported) writeFile(text);
         start();
         if (imported) {
             ASSERT_TRUE(game.importSave(text));
@@ -60,25 +62,22 @@ TEST_F(Saving, AFullFileIsWrittenBackByteForByte) {
     EXPECT_EQ(fileText(), text);
 }
 
-TEST_F(Saving, BlankTextsAndNullRecordsGiveDefaults) {
-    for (const std::string& text :
-         {std::string(), std::string(" null\n"), std::string(R"({"role":null})"),
-          withRole(R"("money":null,"roleAudioSave":null,"listHouse":[null,{"name":"gone","amount":3}],"later":[1],
-                      "roleSimgameSave":{"StreetMoney":""},"listStreet":["gone"],"listBufferSave":[{"name":"gone","time":5}])")}) {
-        writeFile(text);
-        start();
-        EXPECT_THAT(told.notices, IsEmpty()) << text;
-        EXPECT_EQ(game.roleAudioSave.volumeBGM, 0.2f);
-        EXPECT_EQ(game.totalHouseCount, 0);
-        EXPECT_THAT(game.saveText(), testing::StartsWith(R"({"version":1,"role":{"money":"0",)"));
-    }
+TEST_F(Saving, NullValuesAndUnknownNamesGiveDefaults) {
+    writeFile(withRole(R"("money":null,"roleAudioSave":null,"listHouse":[null,{"name":"gone","amount":3}],"later":[1],
+                          "roleSimgameSave":{"StreetMoney":""},"listStreet":["gone"],
+                          "listBufferSave":[{"name":"gone","time":5}])"));
+    start();
+    EXPECT_THAT(told.notices, IsEmpty());
+    EXPECT_EQ(game.roleAudioSave.volumeBGM, 0.2f);
+    EXPECT_EQ(game.totalHouseCount, 0);
+    EXPECT_THAT(game.saveText(), testing::StartsWith(R"({"version":1,"role":{"money":"0",)"));
 }
 
 TEST_F(Saving, AnUnreadableSaveIsKeptAsideAndRefusedAsAnImport) {
     std::string countlessKeys;
     for (int key = 0; key < 100000; ++key) countlessKeys += "\"k" + std::to_string(key) + "\":0,";
     const std::string texts[] = {R"({"version":1,"role":{"money":"5")",
-                                 "[]",
+                                 "[1]",
                                  "\xff\xfe",
                                  std::string(100000, '[') + std::string(100000, ']'),
                                  withRole(countlessKeys + R"("money":"5")"),

@@ -76,7 +76,7 @@ void Fuzzer::offerSave(const std::string& text) {
         return;
     }
     check(!game().importSave(text), "an unreadable text was imported");
-    if (++_refused % kRefusedPerFile == 0 && !SaveText::isBlank(text)) refuseFile(text);
+    if (++_refused % kRefusedPerFile == 0 && !SaveText::holdsNoGame(text)) refuseFile(text);
 }
 
 void Fuzzer::refuseFile(const std::string& text) {
