@@ -1,6 +1,8 @@
 #include "state/SaveRange.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "config/FieldsJson.h"
 #include "state/DataSave.h"
@@ -66,8 +68,19 @@ void limitDates(RoleData& role) {
     limit(role.storeSave.time, -kMaxSeconds, kMaxSeconds);
 }
 
+// Buffs that have been renamed, by the name that a save from before still holds them by. A running buff that the
+// table no longer knows would be dropped.
+constexpr std::pair<std::string_view, std::string_view> kRenamedBuffs[] = {{"洛阳纸贵", "人手一份"}};
+
+void renameFormerBuff(std::string& name) {
+    for (const auto& [former, current] : kRenamedBuffs) {
+        if (name == former) name = current;
+    }
+}
+
 void limitBuffs(std::vector<RoleItemBufferSave>& buffs, const ConfigGameBuffer& table) {
     for (RoleItemBufferSave& buff : buffs) {
+        renameFormerBuff(buff.name);
         limit(buff.time, 0, kMaxSeconds);
         if (const ConfigGameBufferItem* row = table.find(buff.name)) limitByTable(buff.time, row->limit);
     }

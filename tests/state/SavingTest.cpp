@@ -232,6 +232,18 @@ TEST_F(Saving, SomeBuffsEndWhenTheGameIsClosed) {
     EXPECT_EQ(game.findGameBuffer("kept")->time, 12.5);
 }
 
+// A save from before a buff was renamed keeps the buff running under its new name.
+TEST_F(Saving, ARenamedBuffKeepsRunning) {
+    addBuffRow("人手一份", emGameBufferItem::House_Amount_Money_Seconds).limit = 3600;
+    writeFile(withRole(R"("listBufferSave":[{"name":"洛阳纸贵","time":1200.5},{"name":"洛阳纸贵x","time":5}])"));
+    start();
+    ASSERT_EQ(game.listRoleBuffer.size(), 1u);
+    EXPECT_EQ(game.findGameBuffer("人手一份")->time, 1200.5);
+    saveAndRestart();
+    EXPECT_EQ(game.findGameBuffer("人手一份")->time, 1200.5);
+    EXPECT_THAT(fileText(), testing::Not(HasSubstr("洛阳纸贵")));
+}
+
 TEST_F(Saving, UnpaidMoneyIsSettledBeforeTheFinalSaveOnly) {
     start();
     const Subscription cashBox = game.beforeFinalSave.subscribe([&] { game.addMoney(8); });
