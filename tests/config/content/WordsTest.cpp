@@ -1,6 +1,7 @@
 // Every authored text calls each thing by the one name that the player's glossary in ARCHITECTURE.md gives it.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -12,7 +13,7 @@ namespace {
 
 // A row of the glossary: the word for a thing, its measure word (or none) and the variants that no text may use.
 struct Term {
-    std::string word, measure;
+    std::string thing, word, measure;
     std::vector<std::string> never;
 };
 
@@ -53,7 +54,7 @@ std::vector<Term> glossary() {
         if (!inSection || !line.starts_with("| ") || line.starts_with("| thing ")) continue;
         const std::vector<std::string> cells = split(line.substr(1, line.size() - 2), "|");
         if (cells.size() != 4) continue;
-        Term& term = terms.emplace_back(Term{cells[1], cells[2], {}});
+        Term& term = terms.emplace_back(Term{cells[0], cells[1], cells[2], {}});
         if (!cells[3].empty()) term.never = split(cells[3], "、");
     }
     return terms;
@@ -84,20 +85,35 @@ std::string characterBefore(const std::string& text, size_t end) {
     return text.substr(start, end - start);
 }
 
-bool isDigit(const std::string& character) {
-    return character.size() == 1 && std::isdigit(character[0]);
+// A digit, or a numeral written out, as in "两块碎片".
+bool isNumeral(const std::string& character) {
+    static const std::set<std::string> numerals = {"一", "两", "二", "三", "四", "五", "六",
+                                                   "七", "八", "九", "十", "百", "千", "几"};
+    return (character.size() == 1 && std::isdigit(character[0])) || numerals.contains(character);
 }
 
-// The measure words written between a number in digits and the noun, as in "拥有25栋商住综合大厦".
+// Words that stand between a number and a noun without counting it one by one: kinds, sets, a sum, a handful, some.
+bool isGrouping(const std::string& word) {
+    static const std::set<std::string> groupings = {"种", "套", "笔", "把", "些"};
+    return groupings.contains(word);
+}
+
+// A Chinese character, not a mark.
+bool isIdeograph(const std::string& character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    return character.size() == 3 && lead >= 0xE4 && lead <= 0xE9;
+}
+
+// The measure words written between a number and the noun, as in "拥有25栋商住综合大厦".
 std::vector<std::string> measuresBefore(const std::string& text, const std::string& noun) {
     std::vector<std::string> measures;
     for (size_t at = text.find(noun); at != std::string::npos; at = text.find(noun, at + 1)) {
         const std::string measure = characterBefore(text, at);
-        if (measure.size() < 2) continue;
+        if (measure.empty() || !isIdeograph(measure) || isGrouping(measure)) continue;
         size_t before = at - measure.size();
         std::string number = characterBefore(text, before);
         if (number == "万" || number == "亿") number = characterBefore(text, before -= number.size());
-        if (isDigit(number)) measures.push_back(measure);
+        if (isNumeral(number)) measures.push_back(measure);
     }
     return measures;
 }
@@ -142,6 +158,8 @@ TEST_F(Words, CountsUseTheNounsMeasureWord) {
     EXPECT_GT(counted, 50u);
     EXPECT_EQ(measuresBefore("拥有1座商住综合大厦和2万栋商住综合大厦，商住综合大厦", "商住综合大厦"),
               (std::vector<std::string>{"座", "栋"}));
+    EXPECT_EQ(measuresBefore("两件碎片，一块碎片，每块碎片，两种碎片，一。碎片", "碎片"),
+              (std::vector<std::string>{"件", "块"}));
 }
 
 // The computer tab and the help pages name the mini-games.
@@ -158,6 +176,33 @@ TEST_F(Words, GamesGoByTheirGlossaryNames) {
         if (!page.key.ends_with("游戏说明")) continue;
         EXPECT_TRUE(isWord(page.title)) << page.key;
     }
+}
+
+// The business that carries each game on the computer tab is the one that the glossary gives the game.
+TEST_F(Words, EachGamesBusinessIsTheOneThatCarriesIt) {
+    const std::string computer = readFile("assets/layouts/screens/computer.xml");
+    const std::regex button("gamekind=\"([0-9]+)\"[^>]*caption=\"([^\"]*)\"");
+    std::map<std::string, std::string> businessOfGame;
+    for (std::sregex_iterator match(computer.begin(), computer.end(), button), end; match != end; ++match) {
+        const auto kind = static_cast<emHouseObject>(std::stoi((*match)[1]));
+        const auto* house = firstRowWith(config.configHouse.trees, &ConfigHouseObject::minigame, kind);
+        ASSERT_TRUE(house) << (*match)[2];
+        businessOfGame[(*match)[2]] = house->name;
+    }
+    const auto wordFor = [&](const std::string& thing) {
+        const auto term = std::ranges::find(terms, thing, &Term::thing);
+        return term == terms.end() ? std::string() : term->word;
+    };
+    size_t businesses = 0;
+    for (const Term& term : terms) {
+        std::string game;
+        if (term.thing.ends_with("'s business")) game = wordFor(term.thing.substr(0, term.thing.size() - 11));
+        if (term.thing.find("its business") != std::string::npos) game = term.word;
+        if (game.empty()) continue;
+        EXPECT_EQ(businessOfGame[game], term.word) << term.thing;
+        ++businesses;
+    }
+    EXPECT_GE(businesses, 4u);
 }
 
 // A story's layout holds no line of its own, which every story on the page would repeat.
