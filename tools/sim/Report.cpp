@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Simulation.h"
 #include "config/ConfigObject.h"
@@ -103,9 +105,34 @@ bool reportFreePlay(uint64_t seed, const ScripTableConfig& tables) {
     return holds;
 }
 
-bool reportChallenges(uint64_t seed) {
+// The bonus of the achievement that a challenge rewards.
+int64_t challengeReward(const ScripTableConfig& tables, int mode) {
+    const ConfigChallengeItem* challenge = tables.configChallenge.find(static_cast<enChallengeMode>(mode));
+    const auto honor = challenge ? std::ranges::find(tables.configHonor.trees, challenge->honor, &ConfigHonorItem::name)
+                                 : tables.configHonor.trees.end();
+    return honor == tables.configHonor.trees.end() ? 0 : honor->addValue;
+}
+
+// The achievements' help promises more for what is harder to get, so a challenge pays no less than a quicker one.
+double rewardsBelowAQuickerChallenge(const ScripTableConfig& tables, const std::vector<std::pair<int, Moment>>& goals) {
+    double below = 0;
+    for (const auto& [mode, goal] : goals) {
+        const bool outpaid = std::ranges::any_of(goals, [&](const auto& quicker) {
+            return goal && quicker.second && *quicker.second < *goal &&
+                   challengeReward(tables, quicker.first) > challengeReward(tables, mode);
+        });
+        if (outpaid) {
+            fmt::print("  V{} pays {}, less than a quicker challenge\n", mode, challengeReward(tables, mode));
+            ++below;
+        }
+    }
+    return below;
+}
+
+bool reportChallenges(uint64_t seed, const ScripTableConfig& tables) {
     bool holds = true;
     Moment easiest;
+    std::vector<std::pair<int, Moment>> goals;
     for (const int mode : kChallengesWithGoal) {
         const Simulation challenge{
             .days = kChallengeDays, .seed = seed, .challenge = static_cast<enChallengeMode>(mode)};
@@ -114,7 +141,10 @@ bool reportChallenges(uint64_t seed) {
         holds &= check(fmt::format("longest wait for a purchase or the goal, V{}", mode), played.longestChallengeWait,
                        0, kChallengeWait);
         if (played.challengeGoal && (!easiest || played.challengeGoal < easiest)) easiest = played.challengeGoal;
+        goals.emplace_back(mode, played.challengeGoal);
     }
+    holds &= check("challenges that pay less than a quicker one", rewardsBelowAQuickerChallenge(tables, goals), 0, 0,
+                   countText);
     return check("easiest challenge", easiest, 0, kDay) && holds;
 }
 
@@ -180,5 +210,5 @@ bool reportPacing(uint64_t seed) {
     const ConfigObject tables(Paths::assetsDir() + "/tables");
     const bool rewardsHold = reportRewards(tables.config);
     const bool freePlayHolds = reportFreePlay(seed, tables.config);
-    return reportChallenges(seed) && freePlayHolds && rewardsHold;
+    return reportChallenges(seed, tables.config) && freePlayHolds && rewardsHold;
 }

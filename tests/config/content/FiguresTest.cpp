@@ -53,6 +53,21 @@ TEST_F(Content, FixedLabelsAgreeWithTheTables) {
     EXPECT_EQ(doubling->limit, 8 * std::stoll(doubling->value));
 }
 
+// The achievements' help says that a challenge's achievement pays the most; the pacing report holds their order.
+TEST_F(Content, ChallengeAchievementsPayTheMost) {
+    int64_t leastForAChallenge = INT64_MAX, mostForAnyOther = 0;
+    for (const auto& honor : config.configHonor.trees) {
+        const bool forAChallenge =
+            firstRowWith(config.configChallenge.configChallengeItems, &ConfigChallengeItem::honor, honor.name);
+        if (forAChallenge) {
+            leastForAChallenge = std::min(leastForAChallenge, honor.addValue);
+        } else {
+            mostForAnyOther = std::max(mostForAnyOther, honor.addValue);
+        }
+    }
+    EXPECT_GT(leastForAChallenge, mostForAnyOther);
+}
+
 // The clocks on the screens show no days.
 TEST_F(Content, TimersStayUnderADay) {
     for (const int64_t period : {config.configGameEgg.time, config.configStore.timeStoreFlush,

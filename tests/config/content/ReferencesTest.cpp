@@ -1,9 +1,11 @@
 // Every name in the shipped tables leads to a row, and a player can get to every row.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "ShippedTables.h"
+#include "config/DescriptionConfig.h"
 
 namespace {
 
@@ -90,6 +92,32 @@ private:
 
     static Names listed(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
 };
+
+// The items that each place hands out, by the word that the help pages use for the place.
+std::map<std::string, Names> itemsByPlace(const ScripTableConfig& config) {
+    std::map<std::string, Names> places;
+    for (const auto& cell : config.configOres.trees) {
+        if (cell.oreKind == OreKind::OK_Tools) places["矿场"].insert(cell.name_out);
+    }
+    for (const auto& deposit : allRows<ConfigExcavationTools>(config.configSimgameExcavation)) {
+        places["钻井"].insert(deposit.name);
+    }
+    for (const auto& offer : config.configStore.trees) {
+        if (offer._class == ConfigStoreItem::Prop_used) places["商城"].insert(offer.name);
+    }
+    for (const auto& space : config.configGameExplore.spaces) {
+        for (const auto& goods : space.outputs) places["星际探索"].insert(goods.name);
+    }
+    for (const auto& prize : config.configGoldBee.treesPrize) places["盆栽"].insert(prize.name);
+    for (const auto& box : allRows<ConfigVendingMachineBox>(config.configGameVendingMachine.trees)) {
+        if (box._class == emCVMB::Box_tools) places["量子贩卖机"].insert(box.key);
+    }
+    for (const auto& prize : allRows<ConfigHonorMilestonePrize>(config.configHonor)) {
+        places["里程碑"].insert(prize.name);
+    }
+    places["扭蛋机"];
+    return places;
+}
 
 // The rows that can be bought in some order, each after all of its prerequisites.
 template <class Row>
@@ -206,6 +234,26 @@ TEST_F(Content, RecipesFitThePot) {
             EXPECT_TRUE(item && item->quality == dish.quality) << dish.name;
         }
     }
+}
+
+// The kitchen's help says where ingredients come from: every place that gives one, and no other.
+TEST_F(Content, TheCookingHelpNamesEveryPlaceThatGivesIngredients) {
+    const DescriptionConfig help = DescriptionConfig::load(shippedTablesFolder);
+    const ConfigDescriptionItem* page = help.configDescription.find("烹饪游戏说明");
+    ASSERT_TRUE(page);
+    const auto line = std::ranges::find_if(
+        page->trees, [](const auto& one) { return one.value.find("食材从哪来") != std::string::npos; });
+    ASSERT_NE(line, page->trees.end());
+    size_t giving = 0;
+    for (const auto& [place, items] : itemsByPlace(config)) {
+        const bool gives = std::ranges::any_of(items, [&](const std::string& name) {
+            const ConfigUsedToolItem* item = config.findToolItem(name);
+            return item && item->useStoreItem == emStoreItem::Item_kitchen;
+        });
+        EXPECT_EQ(line->value.find(place) != std::string::npos, gives) << place;
+        giving += gives;
+    }
+    EXPECT_GE(giving, 6u);
 }
 
 TEST_F(Content, EveryUpgradeCanBeUnlocked) {
