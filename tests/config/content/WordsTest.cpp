@@ -205,6 +205,71 @@ TEST_F(Words, EachGamesBusinessIsTheOneThatCarriesIt) {
     EXPECT_GE(businesses, 4u);
 }
 
+// The Chinese characters of a text, marks and digits left out.
+std::u32string chineseOf(const std::string& text) {
+    std::u32string characters;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 3) {
+            const char32_t code = (lead & 0x0F) << 12 | (text[at + 1] & 0x3F) << 6 | (text[at + 2] & 0x3F);
+            if (code >= 0x4E00 && code <= 0x9FFF) characters += code;
+        }
+        at += length;
+    }
+    return characters;
+}
+
+// Every run of this many Chinese characters in a text.
+constexpr size_t kEchoLength = 4;
+
+std::set<std::u32string> runsOf(const std::string& text) {
+    const std::u32string characters = chineseOf(text);
+    std::set<std::u32string> runs;
+    for (size_t at = 0; at + kEchoLength <= characters.size(); ++at) runs.insert(characters.substr(at, kEchoLength));
+    return runs;
+}
+
+// What a row says after its first sentence, which states what it does or asks for.
+std::string afterTheRule(const std::string& info) {
+    const size_t end = info.find("。");
+    return end == std::string::npos ? "" : info.substr(end + std::string("。").size());
+}
+
+// The upgrades, achievements, milestones and businesses each tell a joke of their own: no two share a run of four
+// characters, and none borrows from another upgrade's name.
+TEST_F(Words, EachJokeIsItsOwn) {
+    std::map<std::string, std::string> jokes;
+    for (const auto& upgrade : config.configstreetupgrade.trees) {
+        jokes["upgrade " + upgrade.name] = afterTheRule(upgrade.info);
+    }
+    for (const auto& honor : config.configHonor.trees) jokes["achievement " + honor.name] = afterTheRule(honor.info);
+    for (const auto& milestone : config.configHonor.trees2) {
+        jokes["milestone " + milestone.name] = afterTheRule(milestone.info);
+    }
+    for (const auto& house : config.configHouse.trees) {
+        jokes["business " + house.name] = house.info + "。" + house.tipUpgrade;
+    }
+
+    std::map<std::u32string, std::string> firstTeller;
+    size_t told = 0;
+    for (const auto& [teller, joke] : jokes) {
+        const std::set<std::u32string> runs = runsOf(joke);
+        for (const std::u32string& run : runs) {
+            const auto [earlier, first] = firstTeller.emplace(run, teller);
+            EXPECT_TRUE(first) << teller << " and " << earlier->second << " share a phrase: " << joke;
+        }
+        for (const auto& upgrade : config.configstreetupgrade.trees) {
+            if (teller == "upgrade " + upgrade.name) continue;
+            for (const std::u32string& run : runsOf(upgrade.name)) {
+                EXPECT_FALSE(runs.contains(run)) << teller << " borrows from " << upgrade.name << ": " << joke;
+            }
+        }
+        told += !chineseOf(joke).empty();
+    }
+    EXPECT_GT(told, 300u);
+}
+
 // A story's layout holds no line of its own, which every story on the page would repeat.
 TEST_F(Words, NewspaperStoriesShowOnlyTheirOwnLines) {
     const std::string layout = readFile("assets/layouts/minigames/newspaper.xml");
