@@ -122,7 +122,8 @@ protected:
     }
 };
 
-TEST_F(Names, EveryNamedListIsAKindOfThingAReferenceOrUnseen) {
+// Every list that is neither a reference nor unseen holds a kind of thing of its own.
+TEST_F(Names, ReferencesNameThingsThatOtherListsHold) {
     EXPECT_GT(lists.size(), 30u);
     for (const std::string& list : references) {
         ASSERT_TRUE(lists.contains(list)) << list;
