@@ -236,7 +236,9 @@ TEST_F(HomeTest, AChallengeBarsDoorsAndGivingUpBringsTheFreeGameBack) {
 
     run("tap #btnChallenge ; wait 0.3 ; tap 放弃挑战 ; wait 0.3 ; tap 取消");
     EXPECT_EQ(game().modeChallenge, CM_ChallengeMode_V1);
-    run("tap 放弃挑战 ; wait 0.3 ; tap 确定");
+    run("tap 放弃挑战 ; wait 0.3");
+    EXPECT_TRUE(driver->find("#tipDestroy") && !driver->find("#tipOK")) << "giving up looks destructive";
+    run("tap 确定");
     EXPECT_EQ(game().modeChallenge, CM_Free);
     EXPECT_EQ(game().totalHouseCount, 7);
     EXPECT_FALSE(driver->find("#gameObjectChallenge"));

@@ -67,9 +67,10 @@ void HomeChallenge::open() {
 void HomeChallenge::askToGiveUp() {
     const ConfigChallengeItem* challenge = runningChallenge();
     if (!challenge) return;
-    MessageBox::ShowOKCancel("确定要放弃挑战<br>" + inRed(challenge->name) + "?", guarded([this](MB_Staus answer) {
-                                 if (answer == MB_OK) leave();
-                             }));
+    // The run is lost for good: its OK looks destructive.
+    MessageBox::ShowDestructive("确定要放弃挑战<br>" + inRed(challenge->name) + "?", guarded([this](MB_Staus answer) {
+                                    if (answer == MB_OK) leave();
+                                }));
 }
 
 void HomeChallenge::leave() {
