@@ -57,8 +57,16 @@ const ModalDialog* ModalDialog::front() {
     return frontmost == dialogs.end() ? nullptr : *frontmost;
 }
 
+bool ModalDialog::isOpen() const {
+    return std::ranges::find(openDialogs(), this) != openDialogs().end();
+}
+
 bool ModalDialog::holds(const Node& inner) const {
     return isWithin(dialog(), inner);
+}
+
+bool ModalDialog::isCoveredBy(const Node& passing) const {
+    return !holds(passing) && drawnBefore(dialog(), passing);
 }
 
 Rect ModalDialog::cardBounds() const {

@@ -17,7 +17,10 @@ public:
 
     // The dialog's root, which dims the screen.
     Node& dialog() const { return *node.parent(); }
+    bool isOpen() const;
     bool holds(const Node& inner) const;
+    // Whether the node, which the dialog does not hold, is drawn after the dialog and so over it and its dimming.
+    bool isCoveredBy(const Node& passing) const;
     // The card in canvas space, with the title ribbon and the close button that stand out of it, at rest: as it
     // stands once it has popped in.
     Rect cardBounds() const;

@@ -14,20 +14,30 @@ constexpr float kClearance = 40;
 
 REGISTER_COMPONENT(ObjectAddMoney60);
 
+// A screen makes its amount as it pays, while the dialog that pays is still in front, though it may close it at once.
 void ObjectAddMoney60::onCreate() {
     _animator->onEvent("end", [this] { onEventPlayEnd(); });
+    const ModalDialog* dialog = ModalDialog::front();
+    if (dialog && sameScreen(dialog->dialog())) _payer = dialog;
 }
 
-// An amount that a screen pays out of its own open dialog would be dimmed by the dialog or would cover it: it rises
-// from just above the dialog's card instead, in front of the dimming. What goes on behind a dialog of another layer,
-// such as the automatic taps of the home screen under a notice, stays behind its dimming.
+// An amount belongs to the dialog that paid it, or to its screen when no dialog did. One that a dialog pays while it
+// stays open would be dimmed by the dialog or would cover it: it rises from just above the dialog's card instead, in
+// front of the dimming, and goes when the dialog closes. An amount never lies over another dialog: one whose dialog
+// closed as it paid rises on the screen and goes when the next dialog opens over it, and what goes on behind a dialog
+// of another layer, such as the automatic taps of the home screen under a notice, stays behind its dimming.
 void ObjectAddMoney60::onStart() {
-    const ModalDialog* dialog = ModalDialog::front();
-    if (!dialog || dialog->holds(node) || !sameScreen(dialog->dialog())) return;
+    const ModalDialog* dialog = _payer;
+    if (!dialog || !dialog->isOpen() || dialog->holds(node)) return;
     dialog->dialog().layOut();  // a dialog that opened in this frame has its size only from now
     const Rect card = dialog->cardBounds();
     node.moveTo(dialog->dialog());
     node.setCanvasPosition({card.center().x, card.max.y + kClearance});
+}
+
+void ObjectAddMoney60::onUpdate(float) {
+    const ModalDialog* dialog = ModalDialog::front();
+    if (dialog && dialog->isCoveredBy(node)) node.destroy();
 }
 
 bool ObjectAddMoney60::sameScreen(const Node& other) const {

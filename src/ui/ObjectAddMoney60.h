@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/Animator.h"
+#include "engine/Handle.h"
 #include "engine/Text.h"
 #include "util/HugeInt.h"
+
+class ModalDialog;
 
 class ObjectAddMoney60 : public Component {
 public:
@@ -17,6 +20,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onUpdate(float seconds) override;
     void onHide() override { node.destroy(); }
     void jump(const HugeInt& value, float speed, std::string_view state);
     // Whether the node lies in the same screen, the nearest node above this one that is tagged "screen".
@@ -24,4 +28,6 @@ private:
 
     Text* text = find<Text>("text");
     Animator* _animator = findComponent<Animator>();
+    // The dialog of its own screen that was in front when the amount was paid, which paid it.
+    Handle<const ModalDialog> _payer;
 };
