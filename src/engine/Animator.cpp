@@ -1,5 +1,7 @@
 #include "engine/Animator.h"
 
+#include <algorithm>
+
 #include "engine/AnimatorDefinition.h"
 
 namespace {
@@ -21,6 +23,15 @@ Animator::Animator(Node& owner, const Element& element)
 
 void Animator::forgetDefinitions() {
     definitions().clear();
+}
+
+float Animator::highestLift(std::string_view state, const Node& target) const {
+    float highest = 0;
+    for (const AnimationTrack& track : stateNamed(state).tracks) {
+        if (track.property != AnimationTrack::Property::Y || _targets[track.target] != &target) continue;
+        for (const AnimationTrack::Key& key : track.keys) highest = std::max(highest, key.number);
+    }
+    return highest;
 }
 
 const AnimationState& Animator::stateNamed(std::string_view name) const {

@@ -26,6 +26,8 @@ public:
     int integer(std::string_view parameter) const;
 
     bool isIn(std::string_view state) const;
+    // The farthest that the state lifts the node above its own place, 0 when it never lifts it.
+    float highestLift(std::string_view state, const Node& target) const;
     // 1 at the state's end; it counts on from there.
     float normalizedTime() const { return static_cast<float>(_time); }
 

@@ -13,6 +13,7 @@
 #include "ui/Game.h"
 #include "ui/KeepClear.h"
 #include "ui/ModalDialog.h"
+#include "ui/MoneyBar.h"
 #include "ui/TopMoveTip.h"
 #include "util/Log.h"
 #include "util/VKUtils.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr float kTopMessagePeriod = 1;
+// Between two messages, and from a message to the card that it keeps clear of.
+constexpr float kTopMessageGap = 12;
+// Canvas units a second, at which messages move up into the room that a message that has gone leaves.
+constexpr float kTopMessageGlide = 600;
 constexpr float kBuffEffectPeriod = 0.1f;
 constexpr float kAutosavePeriod = 60;
 constexpr int kWatchOfflineAd = 1;
@@ -127,15 +132,34 @@ void MainCanvasControl::showNextTopMessage(float seconds) {
     if (timeUpMessage > 0) {
         timeUpMessage -= seconds;
     } else if (!listTextUpMessage.empty()) {
-        spawn<TopMoveTip>(_topMessage, _topMessages)->SetText(listTextUpMessage.front());
+        TopMoveTip* tip = spawn<TopMoveTip>(_topMessage, _topMessages);
+        tip->SetText(listTextUpMessage.front());
+        tip->node.layOut();  // its height, which the stack needs now
+        _newTopMessage = &tip->node;
         listTextUpMessage.pop_front();
         timeUpMessage = kTopMessagePeriod;
     }
+    stackTopMessages(seconds);
+}
+
+// Messages on the screen at once stand one under the other, whole, the oldest on top; a new one takes its place under
+// the last, and when the oldest has gone, the others glide up.
+void MainCanvasControl::stackTopMessages(float seconds) {
+    float bottom = 0;  // in the band's space, whose origin is its top, rising upwards
+    for (Node* tip : _topMessages->children()) {
+        const float half = tip->rect().height() / 2;
+        const float highest = bottom - half;
+        tip->position.y =
+            tip == _newTopMessage ? highest : std::min(highest, tip->position.y + kTopMessageGlide * seconds);
+        bottom = tip->position.y - half - kTopMessageGap;
+    }
+    _newTopMessage = nullptr;
+    _topMessagesHeight = std::max(0.f, -bottom - kTopMessageGap);
 }
 
 // Toasts keep below the front dialog's card, or else clear of the screen's main figures, which a dialog dims anyway,
 // and always on the screen, even over the foot of a card that leaves no room; top messages keep to the room that the
-// front dialog and the toasts leave.
+// front dialog and the toasts leave, and always to the screen below the money bar.
 void MainCanvasControl::keepMessagesClear() {
     const Rect screen = node.canvasBounds();
     const Rect toastsAtRest = restingBounds(*contentHonor, _toastsPlace);
@@ -144,12 +168,33 @@ void MainCanvasControl::keepMessagesClear() {
     contentHonor->position.y = _toastsPlace + std::clamp(shift, screen.min.y - toastsAtRest.min.y,
                                                          std::max(0.f, screen.max.y - toastsAtRest.max.y));
     btnHonorClose->position.y = _pillPlace + contentHonor->position.y - _toastsPlace;
+    Rect belowBar = screen;
+    belowBar.max.y = MoneyBar::lowestEdge(screen.max.y + kTopMessageGap) - kTopMessageGap;
     const Rect toasts = contentHonor->canvasBounds();
-    Rect room = screen;
-    (toasts.center().y > screen.center().y ? room.max.y : room.min.y) =
-        toasts.center().y > screen.center().y ? toasts.min.y : toasts.max.y;
+    Rect room = belowBar;
+    if (toasts.center().y > screen.center().y) {
+        room.max.y = std::min(room.max.y, toasts.min.y);
+    } else {
+        room.min.y = std::max(room.min.y, toasts.max.y);
+    }
+    const float top = restingBounds(*_topMessages, _topMessagesPlace).max.y;
+    const float placed = topOfMessages({{screen.min.x, top - _topMessagesHeight}, {screen.max.x, top}}, room);
+    const float highest = std::max(belowBar.max.y, belowBar.min.y + _topMessagesHeight);
     _topMessages->position.y =
-        _topMessagesPlace + ModalDialog::clearShift(restingBounds(*_topMessages, _topMessagesPlace), room);
+        _topMessagesPlace + std::clamp(placed, belowBar.min.y + _topMessagesHeight, highest) - top;
+}
+
+// Where the top of the messages goes: their own place while it is clear of the front dialog's card; else just below
+// the card, or else between the room's top and the card, whichever they fit; failing both, the room's top, over the
+// card, which the money bar above must not be.
+float MainCanvasControl::topOfMessages(const Rect& stack, const Rect& room) {
+    const ModalDialog* front = ModalDialog::front();
+    if (!front) return stack.max.y;
+    const Rect card = front->cardBounds();
+    if (stack.min.y >= card.max.y || stack.max.y <= card.min.y) return stack.max.y;
+    const float height = stack.height();
+    if (card.min.y - kTopMessageGap - room.min.y >= height) return card.min.y - kTopMessageGap;
+    return room.max.y;
 }
 
 void MainCanvasControl::openNotice(std::function<void()> open) {

@@ -48,6 +48,8 @@ private:
 
     void bindButtons();
     void showNextTopMessage(float seconds);
+    void stackTopMessages(float seconds);
+    static float topOfMessages(const Rect& stack, const Rect& room);
     void showNextToast();
     // Notices are the message box and the welcome-back panel; they open one after another.
     bool noticeOpen() const { return objTipBase->isActive() || panleOffline->isActive(); }
@@ -76,6 +78,8 @@ private:
     const float _toastsPlace = contentHonor->position.y;
     const float _pillPlace = btnHonorClose->position.y;
     const float _topMessagesPlace = _topMessages->position.y;
+    Node* _newTopMessage = nullptr;
+    float _topMessagesHeight = 0;
     MessageBox::Answer _answer;
     bool _answering = false;
     std::deque<std::function<void()>> _waitingNotices;

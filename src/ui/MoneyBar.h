@@ -11,7 +11,13 @@ public:
     // The coin, for money that flies into the bar.
     Node* coin = find("coin");
 
+    // The lowest bottom edge of the bars on the screen, in canvas space, or `none` when no bar is shown: whatever
+    // passes over the screen for a moment keeps below it, so that the balance stays in sight.
+    static float lowestEdge(float none);
+
 private:
+    void onShow() override;
+    void onHide() override;
     void onUpdate(float) override;
 
     Text* _money = find<Text>("money");

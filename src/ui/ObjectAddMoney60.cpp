@@ -2,6 +2,7 @@
 
 #include "ui/Game.h"
 #include "ui/ModalDialog.h"
+#include "ui/MoneyBar.h"
 #include "util/Random.h"
 
 namespace {
@@ -32,7 +33,17 @@ void ObjectAddMoney60::onStart() {
     dialog->dialog().layOut();  // a dialog that opened in this frame has its size only from now
     const Rect card = dialog->cardBounds();
     node.moveTo(dialog->dialog());
-    node.setCanvasPosition({card.center().x, card.max.y + kClearance});
+    node.setCanvasPosition({card.center().x, risingPlace(card, dialog->dialog().canvasBounds())});
+}
+
+// Just above the card, when the whole rise stays below the money bar; else from the card's middle, in front of the
+// card, so that the amount never stands over the balance or off the screen, where the top messages pass.
+float ObjectAddMoney60::risingPlace(const Rect& card, const Rect& screen) const {
+    text->layOut();
+    const float rise = (_animator->highestLift(_state, *text) + text->rect().height() / 2) * node.scale.y;
+    const float ceiling = MoneyBar::lowestEdge(screen.max.y);
+    const float aboveCard = card.max.y + kClearance;
+    return aboveCard + rise <= ceiling ? aboveCard : std::min(card.center().y, ceiling - rise);
 }
 
 void ObjectAddMoney60::onUpdate(float) {
@@ -60,4 +71,5 @@ void ObjectAddMoney60::jump(const HugeInt& value, float speed, std::string_view 
     node.setActive(true);
     _animator->speed = speed;
     _animator->play(state);
+    _state = state;
 }

@@ -23,6 +23,8 @@ private:
     void onUpdate(float seconds) override;
     void onHide() override { node.destroy(); }
     void jump(const HugeInt& value, float speed, std::string_view state);
+    // The canvas height from which an amount that its dialog paid rises.
+    float risingPlace(const Rect& card, const Rect& screen) const;
     // Whether the node lies in the same screen, the nearest node above this one that is tagged "screen".
     bool sameScreen(const Node& other) const;
 
@@ -30,4 +32,5 @@ private:
     Animator* _animator = findComponent<Animator>();
     // The dialog of its own screen that was in front when the amount was paid, which paid it.
     Handle<const ModalDialog> _payer;
+    std::string _state = "jump";
 };

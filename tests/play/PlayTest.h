@@ -50,6 +50,19 @@ protected:
         return *componentOf<T>(*node);
     }
 
+    // The shown nodes that carry a component of that type, back to front.
+    template <class T>
+    std::vector<Node*> shownWith() {
+        std::vector<Node*> found;
+        const auto collect = [&found](const auto& self, Node& node) -> void {
+            if (!node.isShown()) return;
+            if (node.component<T>()) found.push_back(&node);
+            for (Node* child : node.children()) self(self, *child);
+        };
+        collect(collect, driver->stage().canvas());
+        return found;
+    }
+
     TempDir folder;
     std::unique_ptr<Driver> driver;
     std::pair<int, int> windowSize{540, 960};

@@ -21,8 +21,10 @@
 #include "shell/MainCanvasControl.h"
 #include "shell/SaveTransfer.h"
 #include "ui/ModalDialog.h"
+#include "ui/MoneyBar.h"
 #include "ui/ObjectAddMoney60.h"
 #include "ui/PanelDescription.h"
+#include "ui/TopMoveTip.h"
 
 using testing::ElementsAre;
 
@@ -397,8 +399,13 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     MainCanvasControl::instance->addUpMessage("第一条");
     auto* gain = spawn<ObjectAddMoney60>("ObjectAddMoney60", driver->find("#gameObjectMoney1"));
     gain->play(1234, 0.3f, 2);
+    const float barEdge = shownWith<MoneyBar>().at(0)->canvasBounds().min.y;
     for (int frame = 0; frame < 120; ++frame) {
         driver->frame();
+        if (driver->find("#ObjectAddMoney60")) {
+            auto* amount = gain->node.find<Text>("text");
+            EXPECT_LE(amount->canvasTransform().bounds(amount->renderedRect()).max.y, barEdge) << frame;
+        }
         if (Node* toast = driver->find("#HonorToast")) {
             EXPECT_TRUE(clear(*toast)) << frame;
             EXPECT_EQ(toast->canvasBounds().intersection(screen).height(), toast->canvasBounds().height()) << frame;
@@ -415,7 +422,7 @@ TEST_F(ShellTest, ToastsMessagesAndGainsKeepClearOfTheOpenDialog) {
     EXPECT_TRUE(driver->find("#TopMoveTip")) << "the message is still on its way";
     ASSERT_TRUE(driver->find("#ObjectAddMoney60"));
     EXPECT_TRUE(dialog->holds(gain->node)) << "in front of the dimming";
-    EXPECT_GE(gain->node.canvasPosition().y, card.max.y);
+    EXPECT_TRUE(card.contains(gain->node.canvasPosition())) << "the rise would not fit above the card, below the money";
 
     // The home screen's own amounts stay behind a notice of the overlay.
     run("tap #PanelDescription/close ; wait 0.3");
@@ -460,6 +467,51 @@ TEST_F(ShellTest, TopMessagesStartOneASecond) {
     EXPECT_TRUE(sees("第二条"));
     wait(3);
     EXPECT_FALSE(sees("第二条"));
+}
+
+// However many messages arrive together, in any window, with or without a card in their way: those on the screen stand
+// one under the other in the order in which they came, whole, and below the money.
+TEST_F(ShellTest, TopMessagesThatArriveTogetherStackWholeBelowTheMoney) {
+    const std::vector<std::pair<int, int>> sizes{{540, 960},  {1080, 1920}, {1062, 1888},
+                                                 {729, 1296}, {720, 1600},  {1280, 1600}};
+    for (const auto& size : sizes) {
+        windowSize = size;
+        enterHome();
+        for (const bool tallCard : {false, true}) {
+            if (tallCard)
+                run("tap #btnShowMenu ; tap #menuAscension ; tap 前往飞升 ; wait 1 ; tap #challenges ; wait 0.5");
+            for (const int count : {1, 2, 3, 6}) {
+                SCOPED_TRACE(fmt::format("{}x{}, {} messages{}", size.first, size.second, count,
+                                         tallCard ? " over a tall card" : ""));
+                for (int i = 0; i < count; ++i) {
+                    // Every other one takes two lines.
+                    const std::string text =
+                        i % 2 ? "：获得满载奖励[面粉X6]，获得满载奖励[下弦月屑X1]，获得满载奖励" : "";
+                    MainCanvasControl::instance->addUpMessage(fmt::format("第{}条", i + 1) + text);
+                }
+                size_t together = 0;
+                for (int frame = 0; frame < (count + 3) * 60; ++frame) {
+                    driver->frame();
+                    const Rect screen = MainCanvasControl::instance->node.canvasBounds();
+                    const std::vector<Node*> bars = shownWith<MoneyBar>();
+                    const float ceiling = bars.empty() ? screen.max.y : bars.front()->canvasBounds().min.y;
+                    const std::vector<Node*> tips = shownWith<TopMoveTip>();
+                    together = std::max(together, tips.size());
+                    for (size_t i = 0; i < tips.size(); ++i) {
+                        const Rect bounds = tips[i]->canvasBounds();
+                        EXPECT_GE(bounds.min.y, screen.min.y) << frame;
+                        EXPECT_LE(bounds.max.y, ceiling) << frame;
+                        if (i > 0) {
+                            EXPECT_LE(bounds.max.y, tips[i - 1]->canvasBounds().min.y)
+                                << frame << " under the one before";
+                        }
+                    }
+                }
+                EXPECT_EQ(together, std::min<size_t>(count, 3)) << "a message shows for a little over two seconds";
+                EXPECT_TRUE(shownWith<TopMoveTip>().empty());
+            }
+        }
+    }
 }
 
 TEST_F(ShellTest, EveryHelpPageOpensAndAnUnknownKeyOpensNothing) {
