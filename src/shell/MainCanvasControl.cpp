@@ -185,8 +185,8 @@ void MainCanvasControl::keepMessagesClear() {
 }
 
 // Where the top of the messages goes: their own place while it is clear of the front dialog's card; else just below
-// the card, or else between the room's top and the card, whichever they fit; failing both, the room's top, over the
-// card, which the money bar above must not be.
+// the card, when they fit between it and the room's foot; else the room's top, above the card where they fit there, and
+// over its top where they do not, since the money bar above the room must stay in sight.
 float MainCanvasControl::topOfMessages(const Rect& stack, const Rect& room) {
     const ModalDialog* front = ModalDialog::front();
     if (!front) return stack.max.y;
