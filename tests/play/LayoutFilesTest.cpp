@@ -6,6 +6,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/Color.h"
 #include "platform/Paths.h"
@@ -74,43 +75,74 @@ double labDistance(const Color& a, const Color& b) {
     return std::hypot(l1 - l2, a1 - a2, b1 - b2);
 }
 
-// The destructive button must not pass for any other at a glance, whatever the light of the screen: its face stands
-// far from every colour that another button style of the theme shows, used or unusable, on or off.
-TEST_F(PlayTest, TheDestructiveButtonLooksLikeNoOtherButton) {
-    launch();
-    pugi::xml_document theme;
-    ASSERT_TRUE(theme.load_file((Paths::assetsDir() + "/layouts/theme.xml").c_str()));
-    std::map<std::string, pugi::xml_node> styles;
-    for (const pugi::xml_node style : theme.child("layout").children("style"))
-        styles[style.attribute("name").value()] = style;
-    // The styles below "raised", the face of every button, and the colours that each shows.
-    const auto isButton = [&styles](std::string name) {
-        for (int depth = 0; depth < 8 && styles.contains(name); ++depth) {
-            if (name == "raised") return true;
-            name = styles[name].attribute("style").value();
+// What a button element of the layouts shows: its own colours and those of its styles, used or unusable, on or off.
+class ButtonColours {
+public:
+    using Looks = std::map<std::string, std::string>;  // by attribute
+
+    ButtonColours() {
+        for (const std::string& file : layoutFiles()) {
+            pugi::xml_document& document = _documents.emplace_back();
+            EXPECT_TRUE(document.load_file((Paths::assetsDir() + "/layouts/" + file).c_str())) << file;
+            for (const pugi::xml_node style : document.child("layout").children("style")) {
+                _styles[style.attribute("name").value()] = style;
+            }
         }
-        return false;
-    };
-    std::map<std::string, std::vector<std::string>> colours;
-    for (const auto& [name, style] : styles) {
-        for (const char* key : {"color", "on-color", "disabled-color"}) {
-            if (const char* value = style.attribute(key).value(); *value) colours[name].push_back(value);
+    }
+    Looks ofStyle(const std::string& name) const { return looksOf(_styles.at(name)); }
+    // Every button and toggle of every file.
+    std::vector<Looks> buttons() const {
+        std::vector<Looks> found;
+        for (const pugi::xml_document& document : _documents) {
+            for (const pugi::xpath_node button : document.select_nodes("//button | //toggle")) {
+                found.push_back(looksOf(button.node()));
+            }
         }
+        return found;
     }
 
-    const Color danger = *Color::parse(styles.at("danger").attribute("color").value());
-    size_t compared = 0;
-    for (const auto& [name, shown] : colours) {
-        if (name == "danger" || !(isButton(name) || name == "unusable-at-night" || name == "badge")) continue;
-        for (const std::string& colour : shown) {
-            SCOPED_TRACE(name + " " + colour);
-            const std::optional<Color> other = Color::parse(colour);
-            ASSERT_TRUE(other);
-            EXPECT_GE(labDistance(danger, *other), 20);
-            ++compared;
+private:
+    // Styles apply in order beneath the element's own attributes, each above the styles that it names.
+    Looks looksOf(const pugi::xml_node& element) const {
+        Looks looks;
+        std::istringstream names(element.attribute("style").value());
+        for (std::string name; names >> name;) {
+            if (!_styles.contains(name)) continue;
+            for (const auto& [key, value] : looksOf(_styles.at(name))) looks[key] = value;
         }
+        for (const char* key : {"color", "on-color", "disabled-color"}) {
+            const std::string value = element.attribute(key).value();
+            if (!value.empty() && !value.starts_with('$')) looks[key] = value;
+        }
+        return looks;
     }
-    EXPECT_GE(compared, 8u) << "gold, green, red, blue, plain, the tab's on colour, the unusable looks";
+
+    std::vector<pugi::xml_document> _documents;
+    std::map<std::string, pugi::xml_node> _styles;
+};
+
+// The destructive button must not pass for any other at a glance, whatever the light of the screen: its face stands
+// far from every colour that another button of the layouts shows, used or unusable, on or off.
+TEST_F(PlayTest, TheDestructiveButtonLooksLikeNoOtherButton) {
+    launch();
+    const ButtonColours layouts;
+    const std::string face = layouts.ofStyle("danger").at("color");
+    const Color danger = *Color::parse(face);
+    std::set<std::string> others;
+    for (const ButtonColours::Looks& looks : layouts.buttons()) {
+        if (looks.contains("color") && looks.at("color") == face) continue;  // a destructive one
+        for (const auto& [key, colour] : looks) others.insert(colour);
+    }
+    size_t compared = 0;
+    for (const std::string& colour : others) {
+        SCOPED_TRACE(colour);
+        const std::optional<Color> other = Color::parse(colour);
+        ASSERT_TRUE(other);
+        if (other->a == 0) continue;
+        EXPECT_GE(labDistance(danger, *other), 20);
+        ++compared;
+    }
+    EXPECT_GE(compared, 10u) << "gold, green, red, blue, plain, the tab's on colour, the unusable looks and more";
 }
 
 }  // namespace
