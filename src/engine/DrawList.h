@@ -39,8 +39,8 @@ struct DrawCall {
     Kind kind = Kind::Fill;
     bool blends = false;
     bool flipped = false;  // upside down, for a turned copy
-    // A copy that stretches, along one side, a run of equal pixels: any part of its target may be drawn from the whole
-    // run, so that it needs no clip, which SDL would round.
+    // A copy that stretches only along sides where its source is a run of equal pixels, and is 1:1 along any other: any
+    // part of its target may be drawn from the whole run, so that it needs no clip, which SDL would round.
     bool stretchesEvenly = false;
     uint32_t color = 0;  // the tint or the fill, as 0xAARRGGBB
     SDL_Texture* texture = nullptr;

@@ -395,7 +395,7 @@ DrawCall Painter::plainCall(DrawCall::Kind kind, uint32_t color) const {
     return call;
 }
 
-void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, bool even) {
+void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, EvenSides even) {
     if (!texture.handle || rect.empty() || source.empty() || !isVisible(rect)) return;
     const Transform& transform = _state.transform;
     const SDL_Rect from = snapped(source);
@@ -410,7 +410,8 @@ void Painter::copy(const Texture& texture, const Rect& source, const Rect& rect,
         DrawCall call = tinted(DrawCall::Kind::Copy, texture, tint);
         call.from = toPixels(from);
         call.to = toPixels(to);
-        call.stretchesEvenly = even && _software && (from.w == to.w || from.h == to.h);
+        const bool scaled = from.w != to.w || from.h != to.h;
+        call.stretchesEvenly = _software && scaled && (from.w == to.w || even.across) && (from.h == to.h || even.down);
         return record(call, &texture);
     }
     const Vec2 size = rect.size() * Vec2{transform.xAxis.length(), transform.yAxis.length()};
@@ -469,6 +470,8 @@ void Painter::drawSliced(const Texture& texture, const Insets& source, const Rec
     drawSlices(texture, source, rect, target, tint, nullptr, false);
 }
 
+// With even bands, the middle column and row of the texture are runs of equal pixels, but only along a side that is
+// sliced: along one that is not, the texture is as long as the shape, and its one column or row holds the rounded ends.
 void Painter::drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target,
                          Color tint, const Color* centerFill, bool evenBands) {
     const Vec2 size = texture.whole().max;
@@ -476,15 +479,16 @@ void Painter::drawSlices(const Texture& texture, const Insets& source, const Rec
     const float fromY[] = {0, source.top, size.y - source.bottom, size.y};
     const float toX[] = {rect.min.x, rect.min.x + target.left, rect.max.x - target.right, rect.max.x};
     const float toY[] = {rect.max.y, rect.max.y - target.top, rect.min.y + target.bottom, rect.min.y};
+    const bool evenAcross = evenBands && source.left + source.right > 0;
+    const bool evenDown = evenBands && source.top + source.bottom > 0;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect to{{toX[column], toY[row + 1]}, {toX[column + 1], toY[row]}};
             if (centerFill && row == 1 && column == 1) {
                 fill(to, *centerFill);
             } else {
-                const bool band = row == 1 || column == 1;
                 copy(texture, {{fromX[column], fromY[row]}, {fromX[column + 1], fromY[row + 1]}}, to, tint,
-                     evenBands && band);
+                     {column == 1 && evenAcross, row == 1 && evenDown});
             }
         }
     }

@@ -36,6 +36,13 @@ struct SpriteFilter {
     float blur = 0;  // in canvas units
 };
 
+// The sides along which a piece of a texture is a run of equal pixels: a stretch along them draws the same pixels into
+// any part of its target.
+struct EvenSides {
+    bool across = false;
+    bool down = false;
+};
+
 class Painter {
     struct State {
         Transform transform;  // from the space being drawn to pixels
@@ -111,7 +118,7 @@ private:
     const Texture& shapeTexture(const Shape& inPixels, int width, int height, Color color);
     void drawSlices(const Texture& texture, const Insets& source, const Rect& rect, const Insets& target, Color tint,
                     const Color* centerFill, bool evenBands);
-    void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, bool even = false);
+    void copy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, EvenSides even = {});
     void fill(const Rect& rect, Color color);
     void fillByCopy(const Rect& area, uint32_t argb);
     DrawCall plainCall(DrawCall::Kind kind, uint32_t color) const;

@@ -41,6 +41,13 @@ protected:
         return std::ranges::any_of(screen.redrawn(), [&](const PixelRect& area) { return area.overlaps(rect); });
     }
 
+    static int differingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        if (a.size() != b.size()) return -1;
+        int count = 0;
+        for (size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
+        return count;
+    }
+
     // Draws the frame as it comes, then again from nothing, and compares the two pictures.
     void expectSameAsWhole() {
         const std::vector<uint32_t> incremental = screen.picture();
@@ -187,6 +194,51 @@ TEST_F(RedrawTest, BandsAcrossTheWidthHideWhatIsBeneathOnlyWhereTheyMeet) {
     EXPECT_EQ(colourAt(pixelsOf("behind").x + 5, gapRow), seen);
     EXPECT_EQ(colourAt(red.x + red.w / 2, top.y + top.h - 5), colourAt(5, 5));
     expectSameAsWhole();
+}
+
+// Rounded shapes are drawn in pieces, sliced along a side only where that side is long enough, and at most window sizes
+// a piece misses its texture's size by a pixel or two. A changed part may cut through any piece: small dots go round
+// the ends and corners of each shape, and every frame must be the one that a whole redraw gives.
+TEST_F(RedrawTest, CutRoundedShapesMatchAWholeRedrawAtEveryWindowSize) {
+    const char* const shapes[] = {"pill", "post", "glossy", "fading", "round", "card", "sliced"};
+    std::string layout = R"(<image inset="0" color="#262A55"/>
+        <image name="pill" x="-200.4" y="700" w="420" h="96" color="#F7BE35" radius="48" lip="8"/>
+        <image name="post" x="330.6" y="600.2" w="96" h="380" color="#D9483B" radius="48"/>
+        <image name="glossy" x="3.3" y="250" w="600" h="110" color="#3FA66B" radius="55" lip="10" gloss="0.26"/>
+        <image name="fading" x="-1.7" y="-150.5" w="700" h="260" color="#FFF3DC" radius="40" gradient="#D9483B"/>
+        <image name="round" x="300.5" y="-600" w="130" h="130" color="white" radius="65" border="6"
+               border-color="#3B2A20"/>
+        <image name="card" x="-150" y="-600.3" w="500" h="300" color="#FFFDF7" radius="44" lip="10"
+               lip-color="#8C7460"/>
+        <image name="sliced" x="10.2" y="-300" w="900" h="120" sprite="🟥" slice="40"/>)";
+    for (const char* shape : shapes)
+        layout += "<image name=\"dot-" + std::string(shape) + "\" w=\"36\" h=\"36\" color=\"#FFFFFF\"/>";
+    show(layout);
+    // Round each shape, from its left end clockwise, with stops just inside its ends and corners.
+    const Vec2 stops[] = {{0, 0.5f}, {0.04f, 0.75f}, {0, 1}, {0.25f, 1},    {0.5f, 1},     {0.96f, 0.8f}, {1, 1},
+                          {1, 0.5f}, {0.97f, 0.2f},  {1, 0}, {0.5f, 0.02f}, {0.03f, 0.1f}, {0, 0}};
+    std::vector<Vec2> sizes{{540, 960}, {1080, 1920}, {1062, 1888}, {729, 1296}, {1200, 2100}, {1920, 1080}};
+    for (int width = 363; width <= 1440; width += 29) sizes.push_back(Vec2(width, width * 16 / 9 + width % 7));
+    for (const Vec2 size : sizes) {
+        Offscreen picture(static_cast<int>(size.x), static_cast<int>(size.y));
+        stage.fitScreen(size);
+        frames(1);
+        picture.draw(stage);
+        const Vec2 middle = stage.canvas().size() / 2;
+        for (const Vec2 stop : stops) {
+            for (const char* shape : shapes) {
+                const Rect bounds = find(shape)->canvasBounds();
+                find("dot-" + std::string(shape))->setLocalPosition(bounds.min + bounds.size() * stop - middle);
+            }
+            frames(1);
+            picture.draw(stage);
+            const std::vector<uint32_t> incremental = picture.picture();
+            picture.redrawAll();
+            picture.draw(stage);
+            EXPECT_EQ(differingPixels(incremental, picture.picture()), 0)
+                << size.x << "x" << size.y << " with the dots at " << stop.x << "," << stop.y;
+        }
+    }
 }
 
 TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {
