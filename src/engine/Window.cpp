@@ -109,10 +109,9 @@ void Window::run(Stage& stage) {
     auto previous = SteadyClock::now();
     auto deadline = previous;
     while (!stage.quitRequested()) {
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(_renderer, &width, &height);
-        stage.fitScreen({static_cast<float>(width), static_cast<float>(height)});
+        // The window takes a new size while it takes its events, so the frame's size is read after them.
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, stage);
+        fitScreen(stage);
 
         const auto now = SteadyClock::now();
         stage.step(std::chrono::duration<float>(now - previous).count());
@@ -124,6 +123,12 @@ void Window::run(Stage& stage) {
         std::this_thread::sleep_until(deadline);
     }
     stage.quit();
+}
+
+void Window::fitScreen(Stage& stage) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    stage.fitScreen({static_cast<float>(width), static_cast<float>(height)});
 }
 
 Vec2 Window::toCanvas(Vec2 shareOfWindow, const Stage& stage) const {
@@ -148,6 +153,8 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancelTouches();
             if (losesPicture(event.window.event)) _painter->redrawAll();
+            // The events after a resize are placed on the new layout.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen(stage);
             return;
         case SDL_FINGERDOWN: return input.press(finger(), touchPoint());
         case SDL_FINGERMOTION: return input.move(finger(), touchPoint());

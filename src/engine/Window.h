@@ -30,6 +30,8 @@ public:
 
 private:
     void handle(const SDL_Event& event, Stage& stage);
+    // Lays the stage out for the window's present size.
+    void fitScreen(Stage& stage) const;
     Vec2 toCanvas(Vec2 shareOfWindow, const Stage& stage) const;
     Vec2 mouseToCanvas(int x, int y, const Stage& stage) const;
     void setIcon(const std::string& iconSprite);
