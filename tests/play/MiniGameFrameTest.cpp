@@ -1,5 +1,6 @@
 #include "config/ConfigObject.h"
 #include "engine/ScrollArea.h"
+#include "engine/Text.h"
 #include "play/PlayTest.h"
 #include "shell/HomeCanvasMgr.h"
 
@@ -63,6 +64,59 @@ TEST_F(MiniGameFrameTest, AGamesNameUnderItsIconOpensItOnceItIsUnlocked) {
     openMiniGame(emHouseObject::Game_Egg);
     run("tap 返回 ; wait 0.3 ; tap 扭蛋机 ; wait 0.3");
     EXPECT_TRUE(driver->find("#GameEggControl"));
+}
+
+// The figures of a screen are the labels that show a number: a count, a time, a score. Two achievements earned
+// together, in every game at play and in windows of several shapes, leave every one of them in sight.
+TEST_F(MiniGameFrameTest, ToastsLeaveEachGamesFiguresInSight) {
+    const std::pair<emHouseObject, const char*> games[] = {
+        {emHouseObject::Game_Street, nullptr},
+        {emHouseObject::Game_Egg, nullptr},
+        {emHouseObject::Game_Store, nullptr},
+        {emHouseObject::Game_Mine, nullptr},
+        {emHouseObject::Game_Cooking, nullptr},
+        {emHouseObject::Game_News, nullptr},
+        {emHouseObject::Game_Planet, nullptr},
+        {emHouseObject::Game_FallDown, "tap #start ; wait 4"},
+        {emHouseObject::Game_Excavation, "tap 开始钻井 ; wait 1"},
+        {emHouseObject::Game_Explore, "tap #contentShipStore/close"},
+        {emHouseObject::Game_VendingMachine, "tap 开始游戏 ; wait 1"},
+    };
+    for (const auto& size : {std::pair{540, 960}, std::pair{1062, 1888}, std::pair{729, 1296}}) {
+        windowSize = size;
+        enterHome();
+        game().addBee(500);
+        for (const auto& [key, start] : games) {
+            SCOPED_TRACE(fmt::format("{}x{}, game {}", size.first, size.second, static_cast<int>(key)));
+            openMiniGame(key);
+            if (driver->find("#btnHonorClose")) run("tap #btnHonorClose ; wait 0.5");
+            if (start) run(start);
+            int earned = 0;
+            for (const auto& [name, honor] : game().mapHonors) {
+                if (earned < 2 && !honor->bOwn && ++earned) game().addOwnHonor(*honor, false);
+            }
+            ASSERT_EQ(earned, 2);
+            wait(0.6);
+            Node* toasts = driver->find("#contentHonor");
+            ASSERT_EQ(toasts->children().size(), 2U);
+            std::vector<const Text*> figures;
+            const auto collect = [&](const auto& self, Node& node) -> void {
+                if (!node.isShown() || &node == toasts) return;
+                const auto* label = dynamic_cast<const Text*>(&node);
+                if (label && label->text().find_first_of("0123456789") != std::string::npos) figures.push_back(label);
+                for (Node* child : node.children()) self(self, *child);
+            };
+            collect(collect, driver->stage().canvas());
+            for (const Node* toast : toasts->children()) {
+                for (const Text* figure : figures) {
+                    EXPECT_FALSE(toast->canvasBounds().overlaps(figure->canvasBounds()))
+                        << "a toast covers " << figure->text();
+                }
+            }
+            run("tap #btnHonorClose ; wait 0.3 ; tap 主页 ; wait 0.5");
+            if (driver->find("#btnHonorClose")) run("tap #btnHonorClose ; wait 0.3");
+        }
+    }
 }
 
 }  // namespace
