@@ -8,9 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Button.h"
 #include "engine/Color.h"
+#include "engine/Sprites.h"
 #include "platform/Paths.h"
 #include "play/PlayTest.h"
+#include "ui/Game.h"
+#include "ui/ItemTile.h"
 
 namespace {
 
@@ -143,6 +147,78 @@ TEST_F(PlayTest, TheDestructiveButtonLooksLikeNoOtherButton) {
         ++compared;
     }
     EXPECT_GE(compared, 10u) << "gold, green, red, blue, plain, the tab's on colour, the unusable looks and more";
+}
+
+// A colour from 0xAARRGGBB, made opaque.
+Color unpacked(uint32_t pixel) {
+    const auto channel = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xFF) / 255; };
+    return {channel(16), channel(8), channel(0)};
+}
+
+// The colour of a frame picture's rim: the first solid pixel down the middle of its top side.
+std::optional<Color> rimOf(const Sprite& frame) {
+    const Bitmap pixels = frame.pixelsAt(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
+    for (int y = 0; y < pixels.height / 4; ++y) {
+        const uint32_t pixel = pixels.at(pixels.width / 2, y);
+        if ((pixel >> 24) >= 0xF0) return unpacked(pixel);
+    }
+    return std::nullopt;
+}
+
+// The solid colours that a node shows under whatever lies on it: its own shape and those of the pictures around it.
+void collectPanels(const Node& node, std::set<uint32_t>& panels) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        const auto* image = dynamic_cast<const Image*>(above);
+        if (image && !image->sprite && image->color.a >= 0.9f) panels.insert(image->color.packed());
+    }
+}
+
+void collectTiles(Node& node, std::vector<const Button*>& tiles, std::set<uint32_t>& panels) {
+    if (node.component<ItemTile>()) {
+        tiles.push_back(&dynamic_cast<const Button&>(node));
+        collectPanels(node, panels);
+    }
+    for (Node* child : node.children()) collectTiles(*child, tiles, panels);
+}
+
+// A tile of every quality shows where it ends, on every light face or panel that a layout puts it on or that any card
+// of the game is made of: the lowest quality by the tile's own edge, which no use of the tile takes away, the others
+// by their frames.
+TEST_F(PlayTest, ATileOfEveryQualityShowsItsEdgeOnEveryPanel) {
+    launch();
+    std::vector<std::unique_ptr<Node>> built;
+    std::vector<const Button*> tiles;
+    std::set<uint32_t> panels;
+    for (const std::string& name : Layouts::names()) {
+        collectTiles(*built.emplace_back(Layouts::build(Layouts::named(name))), tiles, panels);
+    }
+    // The cards, sheets and wells that tiles are put on as they are made, and the face of an unusable tile.
+    for (const char* light : {"paper", "cream", "sand", "straw"}) panels.insert(Color::named(light).packed());
+    ASSERT_GT(tiles.size(), 10u);
+
+    std::map<int, Color> edges;
+    for (const Button* tile : tiles) {
+        SCOPED_TRACE(tile->name);
+        ASSERT_GT(tile->shape.border, 0);
+        edges.emplace(0, tile->shape.borderColor);
+        EXPECT_EQ(tile->shape.borderColor, edges.at(0)) << "one edge for every tile";
+    }
+    for (const ConfigQualityTools& quality : tables().configUsedTools.treesQuality) {
+        if (quality.quality == 0) continue;
+        const Sprite* frame = Sprites::find(quality.icon);
+        ASSERT_TRUE(frame) << quality.icon;
+        const std::optional<Color> rim = rimOf(*frame);
+        ASSERT_TRUE(rim) << quality.icon;
+        edges.emplace(quality.quality, *rim);
+    }
+    ASSERT_EQ(edges.size(), 5u);
+
+    for (const auto& [quality, edge] : edges) {
+        for (const uint32_t packed : panels) {
+            SCOPED_TRACE(testing::Message() << "quality " << quality << " on " << std::hex << packed);
+            EXPECT_GE(labDistance(edge, unpacked(packed)), 10);
+        }
+    }
 }
 
 }  // namespace
