@@ -222,8 +222,8 @@ void Painter::issue(const DrawCall& call, const PixelRect& clip, const DrawList&
     const SDL_Color color = unpacked(call.color);
     const SDL_BlendMode blend = call.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     SDL_Rect from = toSdl(call.from), to = toSdl(call.to);
-    if (call.stretchesEvenly) cutToClip(call, clip, from, to);
     if (call.kind == DrawCall::Kind::Copy && stretchedCopy(call, from, to, clip, source)) return;
+    if (call.stretchesEvenly) cutToClip(call, clip, from, to);
     if (call.kind == DrawCall::Kind::Fill) {
         SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -281,9 +281,13 @@ bool Painter::turnedCopy(const DrawCall& call, const PixelRect& clip) {
 
 // SDL's software renderer stretches a scaled copy into a new picture on every draw. Where that picture is the whole
 // stretch, it is kept, so that a figure that only moves is stretched once, and laid down as SDL lays down its own.
+// A run of equal pixels stretches to equal pixels wherever it is cut, so its whole stretch is kept too and laid down
+// under any clip: a changed part that moves across a bar would otherwise make a new stretch in every frame.
 bool Painter::stretchedCopy(const DrawCall& call, const SDL_Rect& from, const SDL_Rect& to, const PixelRect& clip,
                             const std::shared_ptr<SDL_Texture>& source) {
-    if (!_software || !source || !stretchesWhole(call.texture, toPixels(from), toPixels(to), clip, _output))
+    const PixelRect target = toPixels(to);
+    if (!_software || !source ||
+        !stretchesWhole(call.texture, toPixels(from), target, call.stretchesEvenly ? target : clip, _output))
         return false;
     const StretchedKey key{call.texture, from.x, from.y, from.w, from.h, to.w, to.h};
     auto found = _stretched.find(key);

@@ -127,6 +127,60 @@ TEST(StretchingTest, AKeptStretchGivesSdlsScaledCopyWhereverItIsUsed) {
     EXPECT_GT(cutInsideDiffers, cutInside / 4);
 }
 
+// A band of a rounded shape is a run of equal pixels along the side that it stretches and 1:1 along the other. Cut to a
+// changed part, it is drawn from the whole run into the cut target; its whole stretch, laid down under that part's
+// clip, must give the same pixels wherever the part cuts it.
+TEST(StretchingTest, AKeptStretchOfARunGivesTheRunCutToAnyClip) {
+    std::mt19937 random(12);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    int compared = 0;
+    for (int round = 0; round < 400; ++round) {
+        const bool across = round % 2 == 0;
+        const int run = between(1, 6), length = between(1, 60);
+        const int width = across ? run : length, height = across ? length : run;
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        for (int along = 0; along < length; ++along) {
+            uint32_t pixel = random();
+            if (random() % 3 == 0) pixel &= 0x00FFFFFF;
+            for (int i = 0; i < run; ++i) pixels[across ? along * width + i : i * width + along] = pixel;
+        }
+        Copy copy;
+        copy.from = {0, 0, width, height};
+        const int stretch = run + between(1, 200);
+        copy.to = {between(-30, kSide - 20), between(-30, kSide - 20), across ? stretch : width,
+                   across ? height : stretch};
+        copy.color = round % 3 ? 0xFFFFFFFF : 0xC0FFE0A0;
+        copy.blends = round % 4 != 1;
+        copy.clip = PixelRect{copy.to.x + between(-20, copy.to.w), copy.to.y + between(-20, copy.to.h), between(1, 120),
+                              between(1, 120)}
+                        .intersection({0, 0, kSide, kSide});
+        const PixelRect cut = copy.to.intersection(copy.clip);
+        if (cut.empty()) continue;
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << width << "x" << height << " to " << copy.to.x
+                                        << "," << copy.to.y << " " << copy.to.w << "x" << copy.to.h);
+        Copy cutRun = copy;
+        cutRun.to = cut;
+        if (across) {
+            cutRun.from.y = cut.y - copy.to.y;
+            cutRun.from.h = cut.h;
+        } else {
+            cutRun.from.x = cut.x - copy.to.x;
+            cutRun.from.w = cut.w;
+        }
+
+        Canvas bySdl(SDL_PIXELFORMAT_RGB888), byUs(SDL_PIXELFORMAT_RGB888);
+        SDL_Texture* texture = bySdl.upload(pixels, width, height, SDL_PIXELFORMAT_ARGB8888);
+        drawBySdl(bySdl, texture, cutRun);
+        SDL_DestroyTexture(texture);
+        texture = byUs.upload(pixels, width, height, SDL_PIXELFORMAT_ARGB8888);
+        drawKept(byUs, texture, copy);
+        SDL_DestroyTexture(texture);
+        EXPECT_EQ(bySdl.picture(), byUs.picture());
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
 TEST(StretchingTest, OnlySmoothScaledCopiesFromInsideTheTextureAreKept) {
     Canvas canvas(SDL_PIXELFORMAT_RGB888);
     SDL_Texture* texture = canvas.upload(std::vector<uint32_t>(40 * 30, 0xFF102030), 40, 30, SDL_PIXELFORMAT_ARGB8888);
