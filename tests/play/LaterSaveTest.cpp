@@ -1,26 +1,15 @@
 // Games that a simulated player has played for days, opened three hours later and carried on by taps.
 #include "engine/Button.h"
-#include "platform/Clock.h"
 #include "play/PlayTest.h"
 #include "screens/ascension/PanelEvolution.h"
 #include "screens/bag/GameObject_page_one.h"
 #include "shell/HomeCanvasMgr.h"
-#include "sim/Simulation.h"
 #include "util/Random.h"
 
 namespace {
 
 class LaterSave : public PlayTest {
 protected:
-    // Plays that many days into this test's data folder, then opens the game on it.
-    void openGameOf(double days) {
-        Clock::Fix(*DateTime::Parse("2026-03-14 09:00:00"));
-        Simulation{.days = days, .outFolder = folder.path() + "/data"}.run();
-        Clock::Fix(*DateTime::Parse("2026-03-14 12:00:00"));
-        Random::Seed(1);
-        enterHome();
-    }
-
     void press(const std::string& target) {
         tap(target);
         wait(0.3);

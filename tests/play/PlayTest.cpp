@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "shell/HomeCanvasMgr.h"
+#include "sim/Simulation.h"
 #include "util/Random.h"
 
 PlayTest::PlayTest() {
@@ -31,6 +32,14 @@ void PlayTest::enterHome() {
     if (sees("开始游戏")) tap("开始游戏");
     run("until 主页 ; wait 0.3");
     if (sees("累计离线时长")) tap("#offlineOK");
+}
+
+void PlayTest::openGameOf(double days) {
+    Clock::Fix(*DateTime::Parse("2026-03-14 09:00:00"));
+    Simulation{.days = days, .outFolder = folder.path() + "/data"}.run();
+    Clock::Fix(*DateTime::Parse("2026-03-14 12:00:00"));
+    Random::Seed(1);
+    enterHome();
 }
 
 void PlayTest::watchAd() {

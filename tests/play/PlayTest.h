@@ -20,6 +20,9 @@ protected:
     void launch();
     // Launches and goes through consent, login and the offline panel to the home tab.
     void enterHome();
+    // Has a simulated player play that many days into this test's data folder from 09:00, then opens the game on it
+    // three hours later.
+    void openGameOf(double days);
     void quit() { driver.reset(); }
 
     // Commands as zentavo-drive reads them.

@@ -2,10 +2,7 @@
 // picture must be the one that a whole redraw gives, through taps, lists, dialogs and animations. At most window sizes
 // the canvas falls between pixels, and a piece of a shape misses its texture's size by a pixel or two, so the game is
 // played in windows of several sizes, with and without whole pixels.
-#include "platform/Clock.h"
 #include "play/PlayTest.h"
-#include "sim/Simulation.h"
-#include "util/Random.h"
 
 namespace {
 
@@ -34,12 +31,8 @@ protected:
         return std::ranges::any_of(driver->buttons(), [&](const Node* button) { return button->name == name; });
     }
 
-    void openGameOf(double days) {
-        Clock::Fix(*DateTime::Parse("2026-03-14 09:00:00"));
-        Simulation{.days = days, .outFolder = folder.path() + "/data"}.run();
-        Clock::Fix(*DateTime::Parse("2026-03-14 12:00:00"));
-        Random::Seed(1);
-        enterHome();
+    void openDrawnGameOf(double days) {
+        openGameOf(days);
         driver->draw();
     }
 };
@@ -64,7 +57,7 @@ TEST_P(RedrawPlayTest, ANewGameMatchesAWholeRedrawInEveryFrame) {
 
 // A week's game has every screen open: the plant, the bag, ascension and the mini-games; then a monkey plays on.
 TEST_P(RedrawPlayTest, AWeeksGameMatchesAWholeRedrawOnEveryScreen) {
-    openGameOf(7);
+    openDrawnGameOf(7);
     play("", 1);
     play("tap #tapArea ; tap #tapArea", 0.5);
     openMenu();
