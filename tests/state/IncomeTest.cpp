@@ -168,3 +168,29 @@ TEST_F(Income, AmountsFollowTheChosenNotation) {
     EXPECT_EQ(Zentavo::FormatToStringCN(999), "999");
     EXPECT_EQ(Zentavo::_mapBigInteger.at("亿"), 100000000);
 }
+
+// Amounts that are written again and again, that share a place among the kept texts, or that change by one, and the
+// notation switched between them: each text is the one that the amount and the notation give at that moment.
+TEST_F(Income, AKeptAmountTextIsAlwaysTheCurrentOne) {
+    start();
+    std::vector<HugeInt> amounts{0, 1, -1, 999, 1000, 9999, 10000, 123456, 123457};
+    for (unsigned power = 4; power <= 200; power += 7) {
+        const HugeInt big = HugeInt::Pow(10, power);
+        amounts.insert(amounts.end(), {big - 1, big, big + 1, -big, big * 3 + 12345});
+    }
+    // Beyond the range of a double, where every amount falls in the same place.
+    amounts.insert(amounts.end(), {HugeInt::Pow(10, 400), HugeInt::Pow(10, 400) + 1, HugeInt::Pow(10, 400) * 7});
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t index = 0; index < amounts.size(); ++index) {
+            const bool scientific = (index + pass) % 3 == 0;
+            game.roleAudioSave.bScientificNotation = scientific;
+            const HugeInt& amount = amounts[index];
+            const std::string expected = scientific ? UnitText::scientific(amount) : UnitText::withUnit(amount);
+            EXPECT_EQ(Zentavo::FormatToStringCN(amount), expected) << amount << (scientific ? " scientific" : "");
+            game.roleAudioSave.bScientificNotation = !scientific;
+            EXPECT_EQ(Zentavo::FormatToStringCN(amount),
+                      scientific ? UnitText::withUnit(amount) : UnitText::scientific(amount))
+                << amount;
+        }
+    }
+}
