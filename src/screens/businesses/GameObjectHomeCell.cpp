@@ -24,9 +24,16 @@ void GameObjectHomeCell::onUpdate(float) {
     const RoleHouseObject& house = *roleHouseObject;
     const int64_t units = house.houseDataGame.amount;
     const Standing now = standing();
-    const std::string name = units > 0 ? fmt::format("{}X{}", house.name, units) : house.name;
-    _name->setText(now == Standing::Secret ? "？？？" : name);
-    _level->setText(fmt::format("lv.{}", house.houseDataGame.level));
+    // The name and the level are written out again only when what they show has changed.
+    const Shown shown{&house, units, house.houseDataGame.level, now};
+    if (shown != _shown || house.name != _shownName) {
+        _name->setText(now == Standing::Secret ? "？？？"
+                       : units > 0             ? fmt::format("{}X{}", house.name, units)
+                                               : house.name);
+        _level->setText(fmt::format("lv.{}", shown.level));
+        _shown = shown;
+        _shownName = house.name;
+    }
     _income->setText(house.active ? "收益:" + amountText(house.bigSecondMoney) : "");
 
     const Offer onOffer = offer();

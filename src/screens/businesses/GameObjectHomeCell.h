@@ -27,4 +27,15 @@ private:
     float _lockedBlur = node.attributes().number("locked-blur");
     float _lockedNameOpacity = node.attributes().number("locked-name-opacity");
     float _tileTint = node.attributes().number("tile-tint");
+
+    // What the name and the level were last written from.
+    struct Shown {
+        const RoleHouseObject* house = nullptr;
+        int64_t units = -1;
+        int64_t level = -1;
+        Standing standing = Standing::Secret;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown _shown;
+    std::string _shownName;
 };
