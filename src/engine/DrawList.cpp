@@ -161,13 +161,6 @@ void holdWhole(const DrawList& after, std::vector<PixelRect>& areas) {
 
 }  // namespace
 
-PixelRect PixelRect::intersection(const PixelRect& other) const {
-    const int left = std::max(x, other.x), top = std::max(y, other.y);
-    const int right = std::min(x + w, other.x + other.w), bottom = std::min(y + h, other.y + other.h);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
-
 PixelRect PixelRect::united(const PixelRect& other) const {
     if (empty()) return other;
     if (other.empty()) return *this;

@@ -3,6 +3,7 @@
 // are: a pixel outside them is met by the same calls in the same order as before, so it comes out the same.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +20,13 @@ struct PixelRect {
 
     bool empty() const { return w <= 0 || h <= 0; }
     int64_t area() const { return empty() ? 0 : int64_t{w} * h; }
-    PixelRect intersection(const PixelRect& other) const;
+    // Inline, since finding the changed parts and what covers them takes many thousands in a frame.
+    PixelRect intersection(const PixelRect& other) const {
+        const int left = std::max(x, other.x), top = std::max(y, other.y);
+        const int right = std::min(x + w, other.x + other.w), bottom = std::min(y + h, other.y + other.h);
+        if (right <= left || bottom <= top) return {};
+        return {left, top, right - left, bottom - top};
+    }
     PixelRect united(const PixelRect& other) const;
     bool overlaps(const PixelRect& other) const { return !intersection(other).empty(); }
     bool contains(const PixelRect& other) const { return intersection(other) == other; }

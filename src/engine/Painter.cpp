@@ -25,7 +25,12 @@ constexpr int64_t kStretchedOutputs = 2;
 constexpr SDL_Color kBackdrop{22, 19, 31, 255};
 
 SDL_Rect snapped(const Rect& rect) {
-    const auto round = [](float value) { return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f)); };
+    // The floor of value + 0.5 in whole numbers, which the clamp keeps exact and within range.
+    const auto round = [](float value) {
+        const float shifted = std::clamp(value, -1e6f, 1e6f) + 0.5f;
+        const int truncated = static_cast<int>(shifted);
+        return truncated - (shifted < static_cast<float>(truncated));
+    };
     const int x = round(rect.min.x);
     const int y = round(rect.min.y);
     return {x, y, round(rect.max.x) - x, round(rect.max.y) - y};
