@@ -8,8 +8,9 @@ HugeInt Zentavo::StringToBigInt(std::string_view text) {
     return UnitText::parse(text);
 }
 
-// The screens write the same few amounts again on every frame, so the last texts are kept, each in a slot chosen by
-// the amount, and a text is written out again only for an amount or a notation that its slot does not hold.
+// The screens write the same few dozen amounts again on every frame, so the last texts are kept, each in a slot chosen
+// by the amount, with slots enough that two amounts of a screen seldom share one; a text is written out again only for
+// an amount or a notation that its slot does not hold.
 std::string Zentavo::FormatToStringCN(const HugeInt& value) {
     struct Written {
         HugeInt value;
@@ -17,7 +18,7 @@ std::string Zentavo::FormatToStringCN(const HugeInt& value) {
         bool filled = false;
         std::string text;
     };
-    constexpr size_t kSlots = 64;
+    constexpr size_t kSlots = 1024;
     thread_local std::array<Written, kSlots> written;
     const bool scientific = Instance().roleAudioSave.bScientificNotation;
     Written& slot = written[std::hash<double>{}(value.ToDouble()) % kSlots];
