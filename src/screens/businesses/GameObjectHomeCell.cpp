@@ -34,11 +34,15 @@ void GameObjectHomeCell::onUpdate(float) {
         _shown = shown;
         _shownName = house.name;
     }
-    _income->setText(house.active ? "收益:" + amountText(house.bigSecondMoney) : "");
+    // The texts are put together in one kept buffer, which needs no new memory from frame to frame.
+    _composed.clear();
+    if (house.active) _composed.append("收益:").append(amountText(house.bigSecondMoney));
+    _income->setText(_composed);
 
     const Offer onOffer = offer();
     btnBuy->setInteractable(onOffer.canBuy);
-    btnBuy->label()->setText("<size=70%>" + onOffer.title + "</size><br>" + onOffer.price);
+    _composed.assign("<size=70%>").append(onOffer.title).append("</size><br>").append(onOffer.price);
+    btnBuy->label()->setText(_composed);
     showLock(now);
     showSparkles(units > 0 && now != Standing::Secret && !game().roleAudioSave.bCloseParticle);
 }

@@ -38,4 +38,5 @@ private:
     };
     Shown _shown;
     std::string _shownName;
+    std::string _composed;
 };
