@@ -61,9 +61,14 @@ const HugeInt& HouseDataGame::priceOfFirst(int64_t count) {
 }
 
 HugeInt HouseDataGame::getPriceOfNext(int64_t count) {
-    HugeInt total = priceOfFirst(amount + count);
-    total -= priceOfFirst(amount);
+    HugeInt total;
+    getPriceOfNext(count, total);
     return total;
+}
+
+void HouseDataGame::getPriceOfNext(int64_t count, HugeInt& out) {
+    out = priceOfFirst(amount + count);
+    out -= priceOfFirst(amount);
 }
 
 int64_t HouseDataGame::getCountFollowMoney(const HugeInt& balance, HugeInt& outPrice) {
@@ -75,7 +80,7 @@ int64_t HouseDataGame::getCountFollowMoney(const HugeInt& balance, HugeInt& outP
     const auto last = _totals.begin() + std::min<int64_t>(limit + 1, std::ssize(_totals));
     const int64_t count =
         std::partition_point(first, last, [&](const HugeInt& total) { return total < reach; }) - first;
-    outPrice = getPriceOfNext(std::max<int64_t>(count, 1));
+    getPriceOfNext(std::max<int64_t>(count, 1), outPrice);
     return count;
 }
 

@@ -27,6 +27,8 @@ public:
     HugeInt lastprice() { return getPrice(amount); }
     // The discounted price of the next `count` units together.
     HugeInt getPriceOfNext(int64_t count);
+    // The same into `out`, whose memory is used again: the prices are brought up to date on every frame.
+    void getPriceOfNext(int64_t count, HugeInt& out);
     // How many units cost less than the balance. outPrice is their price, or that of one unit when there are none.
     int64_t getCountFollowMoney(const HugeInt& balance, HugeInt& outPrice);
     // The units that may still be added under the limit of this game.

@@ -145,7 +145,7 @@ void RoleHouseObject::updatePrice(int64_t count) {
     }
     lRealCount = std::max<int64_t>(std::min(count, houseDataGame.room()), 0);
     if (game.hasUnitLimit()) lWantCount = lRealCount;
-    price = houseDataGame.getPriceOfNext(std::max<int64_t>(lRealCount, 1));
+    houseDataGame.getPriceOfNext(std::max<int64_t>(lRealCount, 1), price);
 }
 
 void RoleHouseObject::doBuyEvent() {
