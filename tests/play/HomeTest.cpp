@@ -67,6 +67,41 @@ TEST_F(HomeTest, ANewcomerFollowsTheHintTapsAndBuysTheFirstBusiness) {
     }
 }
 
+// A row writes its name and level again only when they change, so every row is held to its business, in the frame
+// after the units, the level or the standing changed from outside the row, and in the frames after that.
+TEST_F(HomeTest, EveryRowShowsItsBusinessesUnitsLevelAndStanding) {
+    const auto& houses = game().treeRoleHouseObject;
+    const auto shownText = [&](const RoleHouseObject& house, const char* label) {
+        auto* text = dynamic_cast<Text*>(driver->find("#" + house.name + "/" + label));
+        return text ? text->plainText() : "(no " + std::string(label) + ")";
+    };
+    const auto check = [&](const std::string& when) {
+        for (const RoleHouseObject* house : houses) {
+            const bool secret = !house->active && house->previous && !house->previous->active;
+            const int64_t units = house->houseDataGame.amount;
+            const std::string name = secret      ? "？？？"
+                                     : units > 0 ? fmt::format("{}X{}", house->name, units)
+                                                 : house->name;
+            EXPECT_EQ(shownText(*house, "name"), name) << when;
+            EXPECT_EQ(shownText(*house, "level"), fmt::format("lv.{}", house->houseDataGame.level)) << when;
+        }
+    };
+    check("at the start");
+    for (int round = 1; round <= 3; ++round) {
+        for (size_t index = 0; index < houses.size(); ++index) {
+            RoleHouseObject& house = *houses[index];
+            if (index < static_cast<size_t>(round * 2)) house.active = true;
+            if (house.active) house.houseDataGame.amount += static_cast<int64_t>(index % 3) * round;
+            if (index % 2 == static_cast<size_t>(round % 2)) house.houseDataGame.level += round;
+        }
+        game().updateMoney();
+        wait(Driver::kStep);
+        check(fmt::format("in the frame after change {}", round));
+        wait(0.2);
+        check(fmt::format("a while after change {}", round));
+    }
+}
+
 TEST_F(HomeTest, TapsAreLockedBrieflyAndTheBurstGrowsWithTheCombo) {
     touchFor(2);
     touchFor(16);
