@@ -217,13 +217,9 @@ TEST_F(RedrawTest, CutRoundedShapesMatchAWholeRedrawAtEveryWindowSize) {
     // Round each shape, from its left end clockwise, with stops just inside its ends and corners.
     const Vec2 stops[] = {{0, 0.5f}, {0.04f, 0.75f}, {0, 1}, {0.25f, 1},    {0.5f, 1},     {0.96f, 0.8f}, {1, 1},
                           {1, 0.5f}, {0.97f, 0.2f},  {1, 0}, {0.5f, 0.02f}, {0.03f, 0.1f}, {0, 0}};
-    std::vector<Vec2> sizes{{540, 960}, {1080, 1920}, {1062, 1888}, {729, 1296}, {1200, 2100}, {1920, 1080}};
-    for (int width = 363; width <= 1440; width += 29) sizes.push_back(Vec2(width, width * 16 / 9 + width % 7));
-    for (const Vec2 size : sizes) {
-        Offscreen picture(static_cast<int>(size.x), static_cast<int>(size.y));
-        stage.fitScreen(size);
-        frames(1);
-        picture.draw(stage);
+    const auto sizes = windowSizes({{540, 960}, {1080, 1920}, {1062, 1888}, {729, 1296}, {1200, 2100}, {1920, 1080}},
+                                   363, 1440, 29, 7);
+    atEachWindowSize(sizes, [&](Offscreen& picture, Vec2 size) {
         const Vec2 middle = stage.canvas().size() / 2;
         for (const Vec2 stop : stops) {
             for (const char* shape : shapes) {
@@ -238,7 +234,7 @@ TEST_F(RedrawTest, CutRoundedShapesMatchAWholeRedrawAtEveryWindowSize) {
             EXPECT_EQ(differingPixels(incremental, picture.picture()), 0)
                 << size.x << "x" << size.y << " with the dots at " << stop.x << "," << stop.y;
         }
-    }
+    });
 }
 
 TEST_F(RedrawTest, AFrameLikeTheLastIsNeitherDrawnNorShown) {

@@ -30,18 +30,13 @@ TEST_F(SeamTest, PiecesMeetAtEveryWindowSize) {
             <image name="glossy" x="-1.7" y="-200" w="701" h="200" color="white" radius="30" lip="10" lip-color="white"
                    gloss="0.26"/>
             <image name="sliced" y="-600" w="1000" h="300" sprite="🟥" slice="40"/>)");
-    std::vector<Vec2> sizes{{1062, 1888}, {1920, 1080}, {2560, 1440}};
-    for (int width = 360; width <= 1440; width += 7) sizes.push_back(Vec2(width, width * 16 / 9 + width % 5));
-    for (const Vec2 size : sizes) {
-        Offscreen picture(static_cast<int>(size.x), static_cast<int>(size.y));
-        stage.fitScreen(size);
-        frames(1);
-        picture.draw(stage);
+    const auto sizes = windowSizes({{1062, 1888}, {1920, 1080}, {2560, 1440}}, 360, 1440, 7, 5);
+    atEachWindowSize(sizes, [&](const Offscreen& picture, Vec2 size) {
         EXPECT_EQ(gapsAcross(picture, "card", 20), 0) << size.x << "x" << size.y;
         EXPECT_EQ(gapsAcross(picture, "shifted", 20), 0) << size.x << "x" << size.y;
         EXPECT_EQ(gapsAcross(picture, "glossy", 20), 0) << size.x << "x" << size.y;
         EXPECT_EQ(gapsAcross(picture, "sliced", 36), 0) << size.x << "x" << size.y;
-    }
+    });
 }
 
 }  // namespace

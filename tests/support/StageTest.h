@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/Offscreen.h"
 #include "engine/Stage.h"
 
@@ -34,6 +37,24 @@ protected:
         frames(30);
         stage.input().release(0, to);
         frames(1);
+    }
+
+    // The named window sizes, then widths from `first` to `last` in steps of `step`, each about 9:16 give or take a
+    // few pixels, so that the canvas falls between pixels in many ways.
+    static std::vector<Vec2> windowSizes(std::vector<Vec2> named, int first, int last, int step, int wobble) {
+        for (int width = first; width <= last; width += step)
+            named.push_back(Vec2(width, width * 16 / 9 + width % wobble));
+        return named;
+    }
+    // Lays the scene out for each window size and draws one frame of it, then hands the picture to `check`.
+    void atEachWindowSize(const std::vector<Vec2>& sizes, const std::function<void(Offscreen&, Vec2)>& check) {
+        for (const Vec2 size : sizes) {
+            Offscreen picture(static_cast<int>(size.x), static_cast<int>(size.y));
+            stage.fitScreen(size);
+            frames(1);
+            picture.draw(stage);
+            check(picture, size);
+        }
     }
 
     static constexpr Vec2 kMiddle{540, 960};
